@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+namespace melorune {
+
+/// What a deployment chooses for the library: addresses, keys and device figures. An empty address means
+/// that nothing is sent. The host fills it from its settings before the game starts.
+struct Deployment {
+    // Saved data
+
+    // Sound
+    int audioPeriodFrames = 256;
+
+    // Online services
+
+    // Analytics
+
+    // Contact
+};
+
+/// The values in force. They are written only while the game is not running.
+inline Deployment& deployment() {
+    static Deployment values;
+    return values;
+}
+
+} // namespace melorune
