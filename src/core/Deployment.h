@@ -15,6 +15,9 @@ struct Deployment {
     // Online services
 
     // Analytics
+    std::string analyticsServer;    ///< Scheme and host, as in "https://example.org"; packets go to "/c/".
+    int analyticsStringMask = 0x5A; ///< The byte that every text in a record is combined with.
+    int analyticsPacketPauseMs = 10000; ///< The uploader's rest after each packet.
 
     // Contact
 };

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "analytics/library/KSingleton.h"
+
+#include <cstdint>
+#include <memory>
+
+namespace engine {
+class Subscription;
+}
+
+namespace melorune {
+
+/// Measures the time in the foreground, and reports it with the player's state once the game has stayed in
+/// the background for a while. Main thread only.
+class CScheduleReporter : public KSingleton<CScheduleReporter> {
+public:
+    CScheduleReporter();
+    ~CScheduleReporter();
+
+    /// At launch: starts the first foreground period.
+    void init();
+
+    /// On going to the background: stores the foreground time and schedules the report.
+    void prepareToReport();
+
+    /// On coming back: starts a new period and cancels the report.
+    void endReport();
+
+    /// Sends the report now.
+    void updateToReport();
+
+private:
+    std::int64_t m_periodStartMs = 0;
+    std::int64_t m_foregroundMs = 0;
+    std::unique_ptr<engine::Subscription> m_timer;
+};
+
+} // namespace melorune
