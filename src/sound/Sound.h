@@ -1,0 +1,9 @@
+#pragma once
+
+namespace melorune {
+
+/// Stops and joins every sound thread, within a few milliseconds. Call it on the main thread before the
+/// singletons are deleted and while `engine::audio()` still lives.
+void shutdownSound();
+
+} // namespace melorune
