@@ -12,7 +12,14 @@ struct Deployment {
     // Sound
     int audioPeriodFrames = 256;
 
-    // Online services
+    // Online services: a server is "host", "host:port" or "scheme://host".
+    std::string worldRankServer;
+    std::string worldRankSigningKey = "q4mzt1wk8hx3pn6vjr2c";
+    std::string timeServer;
+    std::string iosConfigServer;
+    std::string formTestUrl;
+    std::string beginnerLeaderboardId;
+    std::string skilledLeaderboardId;
 
     // Analytics
     std::string analyticsServer;    ///< Scheme and host, as in "https://example.org"; packets go to "/c/".

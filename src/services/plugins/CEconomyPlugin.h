@@ -1,0 +1,83 @@
+#pragma once
+
+#include "services/plugins/Diamond_SouceFrom.h"
+#include "services/plugins/IPlugin.h"
+
+#include <array>
+#include <optional>
+#include <string>
+
+namespace melorune {
+
+struct CLevelRecord;
+
+/// Gold and diamonds, the purchase hand-off to the Java side, and the song sale. The balances live in the
+/// stored state; spending more than is held leaves 0.
+class CEconomyPlugin : public IPlugin {
+public:
+    static constexpr std::string_view kKind = pluginKind::kEconomy;
+
+    /// One figure for each pack of the gold store.
+    using PackList = std::array<int, 3>;
+
+    /// The codes that `buyItemResult` tells apart; any other is a failure.
+    static constexpr int kPurchaseSucceeded = 0;
+    static constexpr int kPurchaseCancelled = 2;
+
+    CEconomyPlugin();
+
+    std::string_view GetKind() const override { return kKind; }
+    /// Hands the diamond store what the Java side has answered since the last frame.
+    void Update(float dt) override;
+    void onAwake() override;
+
+    int GetCurGold() const;
+    int GetCurDiamond() const;
+    /// The amount of the last `GainDiamond`.
+    int GetCurGainDiamond() const { return m_lastDiamondGain; }
+
+    /// A negative amount spends.
+    void GainGold(int amount);
+    void GainDiamond(int amount);
+    /// Spends the diamonds, or opens the diamond store and answers false.
+    bool CostDiamond(int amount, Diamond_SouceFrom from);
+
+    /// Pays the gold that a finished run has earned, and returns the amount.
+    int IncreaseGold(const CLevelRecord& run);
+    /// The gold that a score is worth in a song of that difficulty. Pays nothing.
+    static int GainGold(int musicLevel, int score, bool arena);
+
+    void BuyItem(const std::string& productId);
+    void buyItemResult(int code);
+    /// Asks for the price list, which arrives through `SetPurchaseItem`.
+    void GetPurchaseItem();
+    void SetPurchaseItem(std::string priceList);
+
+    /// The gold in each pack, and its price in diamonds.
+    static constexpr PackList GetIconList() { return {100, 1100, 12999}; }
+    static constexpr PackList GetDiamondList() { return {1, 10, 100}; }
+    /// Whether the player can afford a pack that holds at least that much gold.
+    bool IsDamondEnough(int gold) const;
+
+    /// Whether the song sale is running now. Without an answer from the time server it never is.
+    bool IsSale();
+    bool checkSaleAging();
+    /// The bounds are Unix seconds as text.
+    static bool saleInAging(const std::string& start, const std::string& end);
+
+    /// Reward figures for the types 1 to 10; 0 for any other.
+    static float getFactor(int type);
+    static int upperLimitGold(int type, bool raised);
+    static int lowLimitScore(bool lowered);
+
+private:
+    void saveGold(int amount);
+    void saveDiamond(int amount);
+
+    std::optional<std::string> m_pendingPriceList;
+    std::optional<int> m_pendingPurchaseResult;
+    bool m_saleOpen = false;
+    int m_lastDiamondGain = 0;
+};
+
+} // namespace melorune

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "core/CSingleton.h"
+#include "services/plugins/IPlugin.h"
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+namespace melorune {
+
+/// Makes and owns the plugins, and passes on to them the frame tick, level changes and the wake-up.
+/// To reach a particular plugin, use `plugin<T>()`.
+class CPluginManager : public CSingleton<CPluginManager> {
+public:
+    CPluginManager();
+
+    /// Appends the plugin, unless it is null or its kind is taken; it is then dropped.
+    void registerPlugin(std::unique_ptr<IPlugin> plugin);
+    void unRegisterPlugin(std::string_view kind);
+    /// Null for an unknown kind.
+    IPlugin* GetPlugin(std::string_view kind) const;
+
+    void UpdataPlugin(float dt);
+    void notifyLevelChanged(int level);
+    void awake();
+
+private:
+    std::vector<std::unique_ptr<IPlugin>> m_plugins;
+};
+
+} // namespace melorune
