@@ -1,5 +1,6 @@
 #pragma once
 
+#include "analytics/records/CAdsDataArchive.h"
 #include "services/plugins/CallbackSlot.h"
 #include "services/plugins/IPlugin.h"
 
@@ -20,21 +21,8 @@ public:
     /// How an ad ended, in the Java side's numbers. A reward video ends with `Watched` or `Abandoned`.
     enum class eVideoResult { None = 0, Shown = 1, Watched = 2, Abandoned = 3, Unavailable = 5 };
 
-    /// Where an ad is offered. The numbers go to the Java side, and into ad reports as their scene.
-    enum class eVideoStat {
-        None = 0,
-        LifeStore = 1,
-        LifeStoreForLevel = 2,
-        DiamondStoreFromButton = 3,
-        DiamondStore = 4,
-        HomeCard = 5,
-        ContinueOffer = 6,
-        ResultInterstitial = 8,
-        SongResult = 10,
-        HallCard = 11,
-        SigninReward = 12,
-        HallResult = 14,
-    };
+    /// Where an ad is offered: the Java side takes the numbers of the reports as its placements.
+    using eVideoStat = AdScene;
 
     enum class AdStatus { NoAd = 0, NoChanceLeft = 1, Ready = 2 };
 
@@ -52,7 +40,7 @@ public:
 
     /// The handler is called once, with `Watched` or `Abandoned`. It replaces any earlier one and is
     /// withdrawn when the subscription ends, so keep that in the screen.
-    [[nodiscard]] engine::Subscription setVideoOverCallback(VideoHandler handler);
+    engine::Subscription setVideoOverCallback(VideoHandler handler);
     /// False, after a toast, when the Java side has no video.
     bool playVideo(eVideoStat placement, int argument = 0);
     /// The Java side's answer. It selects the point that the video was started for again.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/TopBarInfo.h"
 #include "services/plugins/IPlugin.h"
 
 #include <cstdint>
@@ -8,7 +9,6 @@
 namespace melorune {
 
 struct CLevelRecord;
-struct TopBarInfo;
 
 /// The player's experience and level. A new level is announced to the other plugins two seconds after it
 /// was reached.
@@ -30,8 +30,8 @@ public:
     /// What completes the level; at the top level, the experience itself.
     int getNextLevelExp() const { return m_nextLevelExp.value_or(m_exp); }
 
-    /// Fills the level part of a top-bar record.
-    void describeLevel(TopBarInfo& info) const;
+    /// The level part of a top-bar record.
+    TopBarInfo::Level levelInfo() const;
     /// The top bar has been told of the last change.
     void clearExpChanged() { m_expChanged = false; }
 

@@ -32,8 +32,6 @@ public:
     void _onVideoOver(CAdPlugin::eVideoResult result);
 
 private:
-    enum class AdAction { Completed = 6, Abandoned = 7, Unavailable = 8 };
-
     bool isEnoughPlay();
     void isEnoughShow();
 

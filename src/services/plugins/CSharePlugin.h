@@ -34,7 +34,7 @@ public:
     void setShareFileName(std::string pictureFile) { m_shareFileName = std::move(pictureFile); }
     /// The handler hears of every outcome until the next reset. It replaces any earlier one and is withdrawn
     /// when the subscription ends, so keep that in the screen.
-    [[nodiscard]] engine::Subscription setShareOverCallback(ShareHandler handler);
+    engine::Subscription setShareOverCallback(ShareHandler handler);
 
     /// Starts the share of the current type, if there is one.
     void share(SharePlatform platform);

@@ -15,32 +15,32 @@ class CallbackSlot {
 public:
     using Handler = std::function<void(Arguments...)>;
 
-    [[nodiscard]] engine::Subscription install(Handler handler) {
-        m_handler = std::make_shared<Handler>(std::move(handler));
-        return engine::Subscription([installed = std::weak_ptr(m_handler)] {
-            if (const auto own = installed.lock()) {
-                *own = nullptr;
-            }
-        });
+    engine::Subscription install(Handler handler) {
+        m_entry = std::make_shared<Entry>();
+        m_entry->handler = std::move(handler);
+        return engine::Subscription(m_entry);
     }
 
-    void clear() { m_handler.reset(); }
+    void clear() { m_entry.reset(); }
 
-    void call(Arguments... arguments) const { invoke(m_handler, arguments...); }
+    void call(Arguments... arguments) const { invoke(m_entry, arguments...); }
 
     /// Clears the slot first, so that the handler may install its successor.
-    void callOnce(Arguments... arguments) { invoke(std::exchange(m_handler, nullptr), arguments...); }
+    void callOnce(Arguments... arguments) { invoke(std::exchange(m_entry, nullptr), arguments...); }
 
 private:
-    static void invoke(const std::shared_ptr<Handler>& handler, Arguments... arguments) {
-        if (handler && *handler) {
-            // A copy: the handler may end its own subscription.
-            const Handler running = *handler;
-            running(arguments...);
+    struct Entry : engine::Subscription::Link {
+        Handler handler;
+    };
+
+    /// Holds the entry itself, since its handler may clear the slot.
+    static void invoke(std::shared_ptr<Entry> entry, Arguments... arguments) {
+        if (entry && entry->active && entry->handler) {
+            entry->handler(arguments...);
         }
     }
 
-    std::shared_ptr<Handler> m_handler;
+    std::shared_ptr<Entry> m_entry;
 };
 
 } // namespace melorune
