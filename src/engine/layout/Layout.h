@@ -34,7 +34,6 @@ private:
     };
 
     void addMembers(Node& parent, const NodeSpec& parentSpec);
-    void startIdling(Node& node, const NodeSpec& spec);
     void startTimeline();
 
     std::shared_ptr<const NodeSpec> m_spec;

@@ -18,6 +18,7 @@ class Application;
 class Fonts;
 class FrameHooks;
 class Input;
+class LayoutLibrary;
 class TextureCache;
 class Window;
 
@@ -104,6 +105,7 @@ public:
     Input& input() { return *m_input; }
     TextureCache& textures() { return *m_textures; }
     Fonts& fonts() { return *m_fonts; }
+    LayoutLibrary& layouts();
 
 private:
     friend class Node;

@@ -196,6 +196,8 @@ protected:
     virtual void onCleanup() {}
     virtual void onResize() {}
 
+    /// Changes how this node and all below it are drawn, without moving them or changing what is hit.
+    virtual void adjustLook(DrawState& /*state*/) const {}
     /// Draws this node alone. Frames may go undrawn, so nothing but the picture may depend on it.
     virtual void draw(Renderer& renderer, const DrawState& state);
 

@@ -55,7 +55,7 @@ protected:
     void onRelease(bool tapped) override;
 
 private:
-    /// The row at that distance from the top; `rowCount()` beyond the last.
+    /// The row at that distance from the top; -1 above the first and `rowCount()` below the last.
     int rowAt(float depth) const;
     void measureRows();
     void updateCells();
