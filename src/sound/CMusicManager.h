@@ -3,12 +3,15 @@
 #include "core/CSingleton.h"
 #include "engine/scene/Subscription.h"
 #include "sound/CMusicDeduce.h"
+#include "sound/WholeSongPlayer.h"
 
 #include <atomic>
 #include <map>
 #include <thread>
 
 namespace melorune {
+
+class SimpleAudioMixEngine;
 
 /// Keeps the music of the levels that were played, and preloads the note samples soon after it is made.
 class CMusicManager : public CSingleton<CMusicManager> {
@@ -24,11 +27,14 @@ public:
     /// Gives up preloading and waits for its thread.
     void stopPreloading();
 
+    WholeSongPlayer& wholeSongPlayer() { return m_wholeSongPlayer; }
+
 private:
     void initMusic();
-    void InitMusicThread(const std::stop_token& stop);
+    void InitMusicThread(SimpleAudioMixEngine& mixer, const std::stop_token& stop);
 
     std::map<int, CMusicDeduce> m_levels;
+    WholeSongPlayer m_wholeSongPlayer;
     std::atomic<int> m_preloaded = 0;
     engine::Subscription m_preloadTimer;
     std::jthread m_preloader;

@@ -15,7 +15,7 @@ using EffectId = int;
 inline constexpr EffectId kNoEffect = -1;
 
 /// Plays sound effects and one piece of background music, all named by asset path. Safe from any thread.
-/// A sound that cannot be had is reported once as bad content, also when there is no device to play it on.
+/// A sound that cannot be had is reported as bad content, also when there is no device to play it on.
 /// It needs `files()`, and while it lives `audio()` gives it.
 class AudioPlayer {
 public:
@@ -59,6 +59,8 @@ public:
 
 private:
     struct Sounds;
+
+    bool isAudible() const { return m_device.output() == AudioOutput::Speakers; }
 
     AudioDevice m_device;
     std::atomic<float> m_effectsVolume = 1.0f;

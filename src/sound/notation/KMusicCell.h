@@ -101,4 +101,6 @@ private:
     engine::Subscription m_steps;
 };
 
+int totalLength(const MusicCells& cells);
+
 } // namespace melorune

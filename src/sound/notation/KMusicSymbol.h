@@ -18,7 +18,7 @@ public:
     bool parseStopMark(std::string_view text);
 
     /// Records and sounds the note: through the mixer at `volume`, or else as an effect at `gain`.
-    bool SimplePlay(float gain = 1.0f, float volume = kNoteVolume, float duration = kNoteSeconds) const;
+    void SimplePlay(float gain = 1.0f, float volume = kNoteVolume, float duration = kNoteSeconds) const;
 
     std::string_view name() const { return m_name; }
     const std::string& samplePath() const { return m_samplePath; }

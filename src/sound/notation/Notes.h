@@ -25,6 +25,14 @@ inline constexpr std::array<std::string_view, kNoteCount> kNoteNames{
 /// Note lengths are counted in units of which this many make a beat.
 inline constexpr int kUnitsPerBeat = 32;
 
+/// How long that many units last at a tempo; no time at all without one.
+constexpr double secondsOf(double units, int bpm) {
+    return bpm > 0 ? 60.0 / bpm * units / kUnitsPerBeat : 0.0;
+}
+
+/// A longer note string, of many hours, is refused.
+inline constexpr int kMaxStringUnits = 1 << 20;
+
 /// How long the sample of a note lasts.
 inline constexpr float kNoteSeconds = 1.2f;
 

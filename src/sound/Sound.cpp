@@ -1,0 +1,22 @@
+#include "sound/Sound.h"
+
+#include "sound/CMusicManager.h"
+#include "sound/PlayerThread.h"
+#include "sound/SimpleAudioMixEngine.h"
+
+namespace melorune {
+
+void shutdownSound() {
+    // The preloader goes first, because it starts one of the mixer's threads.
+    if (CMusicManager* const manager = CMusicManager::existing()) {
+        manager->stopPreloading();
+    }
+    if (SimpleAudioMixEngine* const mixer = SimpleAudioMixEngine::existing()) {
+        mixer->stop();
+    }
+    if (PlayerThread* const fallback = PlayerThread::existing()) {
+        fallback->stop();
+    }
+}
+
+} // namespace melorune

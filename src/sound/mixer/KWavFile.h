@@ -1,0 +1,50 @@
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace melorune {
+
+/// A sound as interleaved 16-bit stereo samples, and its form as a WAV file.
+class KWavFile {
+public:
+    static constexpr int kChannels = 2;
+
+    KWavFile(std::vector<std::int16_t> samples, int rate) : m_samples(std::move(samples)), m_rate(rate) {}
+
+    /// Nothing unless it is a whole WAV file of 16-bit stereo samples that ends with its data.
+    static std::optional<KWavFile> LoadWav(const std::filesystem::path& path);
+    static std::optional<KWavFile> LoadFromWaveBuffer(std::string_view image);
+
+    /// Writes the file in one step, and makes its folders if need be.
+    bool Save(const std::filesystem::path& path) const;
+
+    void AddSoundData(std::span<const std::int16_t> samples);
+    /// Adds silence until the sound is at least that long.
+    void padTo(int frames);
+
+    std::span<const std::int16_t> samples() const { return m_samples; }
+    int frames() const { return static_cast<int>(m_samples.size() / kChannels); }
+    int rate() const { return m_rate; }
+
+private:
+    std::vector<std::int16_t> m_samples;
+    int m_rate;
+};
+
+/// The whole frames in that many seconds.
+constexpr int framesIn(float seconds, int rate) {
+    return static_cast<int>(seconds * static_cast<float>(rate));
+}
+
+constexpr std::int16_t clampToSample(std::int32_t value) {
+    return static_cast<std::int16_t>(std::clamp<std::int32_t>(value, INT16_MIN, INT16_MAX));
+}
+
+} // namespace melorune
