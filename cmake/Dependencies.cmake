@@ -9,4 +9,4 @@ pkg_check_modules(Media REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_m
 pkg_check_modules(Storage REQUIRED IMPORTED_TARGET sqlite3 libcurl)
 pkg_check_modules(Codecs REQUIRED IMPORTED_TARGET libmpg123 samplerate zlib oauth RapidJSON)
 pkg_check_modules(Synth REQUIRED IMPORTED_TARGET fluidsynth lame)
-pkg_check_modules(TestPeers REQUIRED IMPORTED_TARGET cpp-httplib libcrypto)
+pkg_check_modules(TestPeers REQUIRED IMPORTED_TARGET cpp-httplib libcrypto libssl)

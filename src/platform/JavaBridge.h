@@ -50,6 +50,9 @@ public:
 /// The JNI signature of a method that takes `arguments` and gives a value of the same type as `result`.
 std::string javaSignature(std::span<const JavaValue> arguments, const JavaValue& result);
 
+/// The zero, false, empty text or null object of the type that a method with this signature gives.
+JavaValue neutralResult(std::string_view signature);
+
 /// Calls a static method of `className` whose signature follows from the C++ types.
 template <typename Result, typename... Arguments>
 std::optional<Result> callJavaClass(std::string_view className, std::string_view name,
