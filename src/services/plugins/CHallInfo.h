@@ -3,8 +3,6 @@
 namespace melorune {
 
 /// The level ids of the two hall challenges, which are also their modes in the world rank.
-inline constexpr int kBeginnerHallId = 901;
-inline constexpr int kSkilledHallId = 902;
 
 enum class HallState { NoCondition = 0, Open = 1, Locked = 2, SecondOpen = 3, Placeholder = 4 };
 
