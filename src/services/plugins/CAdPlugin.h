@@ -5,6 +5,7 @@
 #include "services/plugins/IPlugin.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace melorune {
@@ -64,8 +65,11 @@ private:
     };
 
     void init();
+    static bool needsReset(const StVideoPoint& point);
     void countVideo(StVideoPoint& point);
     int rewardAt(int offsetFromCount) const;
+    template <typename Field>
+    std::string joined(Field StVideoPoint::*field) const;
     void _saveVideoTime() const;
     void _saveCurVideoCount() const;
 

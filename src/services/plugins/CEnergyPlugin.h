@@ -37,10 +37,14 @@ private:
     void startRecovery(std::int64_t elapsed);
     void notifyUI(int secondsLeft) const;
     void setLives(int lives);
+    void setLastRecovery(std::int64_t time);
+
+    static constexpr int kDefaultMaxLives = 10;
+    static constexpr int kDefaultRecoverySeconds = 1000;
 
     int m_level;
-    int m_maxLives = 10;
-    int m_recoverySeconds = 1000;
+    int m_maxLives = kDefaultMaxLives;
+    int m_recoverySeconds = kDefaultRecoverySeconds;
     std::int64_t m_lastRecovery;
     int m_lives;
     bool m_recovering = false;

@@ -51,7 +51,8 @@ public:
     void notifyUI() const;
 
 private:
-    bool judgeExp();
+    /// Spends `exp` on as many levels as it completes and keeps the rest.
+    bool judgeExp(int exp);
     bool judgeUpdateVersion();
     bool levelComplete(int exp) const { return m_nextLevelExp && exp >= *m_nextLevelExp; }
     void raiseLevel();

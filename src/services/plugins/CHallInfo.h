@@ -1,8 +1,8 @@
 #pragma once
 
-namespace melorune {
+#include "data/Kinds.h"
 
-/// The level ids of the two hall challenges, which are also their modes in the world rank.
+namespace melorune {
 
 enum class HallState { NoCondition = 0, Open = 1, Locked = 2, SecondOpen = 3, Placeholder = 4 };
 

@@ -5,6 +5,7 @@
 #include "services/plugins/IPlugin.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace melorune {
@@ -39,6 +40,13 @@ public:
     int getRandomAmount() const;
 
 private:
+    /// Keys and raw values, in the order of the address.
+    using Query = std::vector<std::pair<std::string, std::string>>;
+
+    static Query withDeviceFacts(Query query);
+    void reportVisit(std::string_view path, int mode);
+    void get(std::string_view path, const Query& query, engine::Http::Callback onResponse = {},
+             std::vector<std::string> headers = {});
     bool updateData(const std::string& text);
     void onRankDataResponse(const engine::HttpResponse& response);
     static void onBreakResponse(int mode, const engine::HttpResponse& response);

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "data/Kinds.h"
+
 #include <map>
 
 namespace melorune {
-
-enum class eUnlockFlag;
 
 /// The songs that something opens: their new state by level id.
 using UnlockedSongs = std::map<int, eUnlockFlag>;

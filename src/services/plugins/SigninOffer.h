@@ -1,15 +1,14 @@
 #pragma once
 
-namespace melorune {
+#include "data/Kinds.h"
 
-/// The "award" column of the sign-in table.
-enum class SigninAward { None = 0, Lives = 1, Gold = 2, Exp = 3 };
+namespace melorune {
 
 /// The reward for one day of the sign-in streak.
 struct SigninOffer {
     /// 1 to 7.
     int day = 0;
-    SigninAward kind = SigninAward::None;
+    RewardKind kind = RewardKind::None;
     int amount = 0;
 
     bool operator==(const SigninOffer&) const = default;
