@@ -2,6 +2,7 @@
 
 #include "engine/render/SpriteFrame.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -41,6 +42,9 @@ public:
     /// Frees the textures that no sprite and no registered frame uses.
     void dropUnused();
 
+    /// The director keeps this up to date; it decides which density is decoded in the background.
+    void setPixelsPerUnit(float pixelsPerUnit) { m_pixelsPerUnit = pixelsPerUnit; }
+
 private:
     template <typename Value>
     using ByName = std::map<std::string, Value, std::less<>>;
@@ -50,6 +54,7 @@ private:
     void work(std::stop_token stop);
 
     Director& m_director;
+    std::atomic<float> m_pixelsPerUnit = 1;
     mutable std::recursive_mutex m_mutex;
     ByName<std::shared_ptr<Texture>> m_textures;
     ByName<std::shared_ptr<Texture>> m_sheets;

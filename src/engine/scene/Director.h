@@ -9,6 +9,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace engine {
@@ -110,12 +111,14 @@ public:
 private:
     friend class Node;
 
-    void runPostedWork();
+    void keepToEndOfStep(Ref<Node> removed);
+    std::vector<std::function<void()>> takePostedWork();
+    void takeSceneDown();
     void freeRemovedNodes();
-    void render(Node* tree);
     bool savePicture(Node* tree, const std::string& path);
 
     Window* m_window;
+    const std::thread::id m_mainThread = std::this_thread::get_id();
     Application* m_application = nullptr;
     FrameHooks* m_hooks = nullptr;
     std::uint64_t m_stepCount = 0;

@@ -88,6 +88,8 @@ struct Color {
     /// From "#RRGGBB" or "#RRGGBBAA".
     static std::optional<Color> parse(std::string_view text);
 
+    constexpr Color withAlpha(int alpha) const { return {r, g, b, static_cast<std::uint8_t>(alpha)}; }
+
     /// Tints one colour by another, channel by channel.
     constexpr Color operator*(Color tint) const {
         const auto product = [](int left, int right) {

@@ -46,6 +46,7 @@ private:
     std::string m_text;
     TextStyle m_style;
     std::shared_ptr<const TextLayout> m_layout;
+    float m_drawnScale = 0; ///< Pixels per unit at the last drawing.
 };
 
 } // namespace engine

@@ -34,6 +34,12 @@ public:
         --m_walks;
     }
 
+    /// The entries that are active now, for a walk in another order.
+    std::vector<std::shared_ptr<Slot>> snapshot() {
+        sweep();
+        return m_slots;
+    }
+
 private:
     void sweep() {
         if (m_walks > 0) {
