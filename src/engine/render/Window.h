@@ -23,9 +23,12 @@ struct WindowOptions {
 
 /// The resizable window, in which the screen is letterboxed. It must outlive the director that draws in it.
 class Window {
+    struct Parts;
+
 public:
     /// Null when it cannot be opened, with the reason in `error`.
     static std::unique_ptr<Window> open(const WindowOptions& options, std::string& error);
+    explicit Window(std::unique_ptr<Parts> parts);
     ~Window();
 
     /// Turns the pending mouse, finger, wheel and key events into the director's input, losing and gaining
@@ -45,10 +48,6 @@ public:
     Renderer& renderer();
 
 private:
-    struct Parts;
-
-    explicit Window(std::unique_ptr<Parts> parts);
-
     std::unique_ptr<Parts> m_parts;
 };
 

@@ -41,6 +41,8 @@ protected:
     void draw(Renderer& renderer, const DrawState& state) override;
 
 private:
+    template <typename Value>
+    void change(Value& setting, Value value);
     void layOut();
 
     std::string m_text;
