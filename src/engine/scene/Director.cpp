@@ -4,6 +4,7 @@
 #include "engine/input/Input.h"
 #include "engine/io/Files.h"
 #include "engine/io/Http.h"
+#include "engine/layout/LayoutLibrary.h"
 #include "engine/render/Fonts.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
@@ -23,10 +24,16 @@ std::atomic<Director*> livingDirector = nullptr;
 } // namespace
 
 Director::Director(Window* window)
-    : m_window(window), m_fonts(std::make_unique<Fonts>()), m_textures(std::make_unique<TextureCache>(*this)),
-      m_scheduler(std::make_unique<Scheduler>()), m_notifications(std::make_unique<NotificationCenter>()),
-      m_actions(std::make_unique<ActionRunner>()), m_root(make<Node>(kScreenSize)),
-      m_overlay(make<Node>(kScreenSize)), m_input(std::make_unique<Input>(*m_root, *m_overlay)) {
+    : m_window(window),
+      m_fonts(std::make_unique<Fonts>()),
+      m_textures(std::make_unique<TextureCache>(*this)),
+      m_layouts(std::make_unique<LayoutLibrary>()),
+      m_scheduler(std::make_unique<Scheduler>()),
+      m_notifications(std::make_unique<NotificationCenter>()),
+      m_actions(std::make_unique<ActionRunner>()),
+      m_root(make<Node>(kScreenSize)),
+      m_overlay(make<Node>(kScreenSize)),
+      m_input(std::make_unique<Input>(*m_root, *m_overlay)) {
     assert(!livingDirector);
     livingDirector = this;
     m_textures->setPixelsPerUnit(pixelsPerUnit());

@@ -106,7 +106,7 @@ public:
     Input& input() { return *m_input; }
     TextureCache& textures() { return *m_textures; }
     Fonts& fonts() { return *m_fonts; }
-    LayoutLibrary& layouts();
+    LayoutLibrary& layouts() { return *m_layouts; }
 
 private:
     friend class Node;
@@ -131,6 +131,7 @@ private:
 
     std::unique_ptr<Fonts> m_fonts;
     std::unique_ptr<TextureCache> m_textures;
+    std::unique_ptr<LayoutLibrary> m_layouts;
     std::unique_ptr<Scheduler> m_scheduler;
     std::unique_ptr<NotificationCenter> m_notifications;
     std::unique_ptr<ActionRunner> m_actions;

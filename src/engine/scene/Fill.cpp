@@ -9,7 +9,8 @@ Fill::Fill(Color color, Size size) : Node(size) {
 }
 
 void Fill::setGradient(Color from, Color to, Direction direction) {
-    m_corners = direction == Direction::TopToBottom ? std::array{to, to, from, from} : std::array{from, to, to, from};
+    m_corners =
+        direction == Direction::TopToBottom ? std::array{to, to, from, from} : std::array{from, to, to, from};
 }
 
 void Fill::draw(Renderer& renderer, const DrawState& state) {

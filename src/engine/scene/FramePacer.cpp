@@ -29,7 +29,8 @@ int FramePacer::stepsDue(TimePoint now) {
     }
     m_owed += gap;
     const double inRhythm = std::round(gap);
-    const double steps = std::abs(m_owed - inRhythm) <= kLeeway ? inRhythm : std::max(0.0, std::round(m_owed));
+    const double steps =
+        std::abs(m_owed - inRhythm) <= kLeeway ? inRhythm : std::max(0.0, std::round(m_owed));
     m_owed -= steps;
     return static_cast<int>(steps);
 }

@@ -43,7 +43,8 @@ void NineSlice::draw(Renderer& renderer, const DrawState& state) {
     SpriteFrame slice = frame();
     for (const Band& row : cut(whole.height, middle.y, middle.height, height())) {
         for (const Band& column : cut(whole.width, middle.x, middle.width, width())) {
-            slice.rect = {whole.x + column.source, whole.y + row.source, column.sourceLength, row.sourceLength};
+            slice.rect = {whole.x + column.source, whole.y + row.source, column.sourceLength,
+                          row.sourceLength};
             const Rect box{column.target, height() - row.target - row.targetLength, column.targetLength,
                            row.targetLength};
             if (!box.empty()) {

@@ -203,7 +203,8 @@ bool Node::visibleInTree() const {
 }
 
 int Node::opacityInTree() const {
-    return m_parent && m_parent->m_cascadeOpacity ? m_opacity * m_parent->opacityInTree() / kOpaque : m_opacity;
+    return m_parent && m_parent->m_cascadeOpacity ? m_opacity * m_parent->opacityInTree() / kOpaque
+                                                  : m_opacity;
 }
 
 Node::Activity& Node::activity() {
@@ -330,11 +331,13 @@ void Node::visit(Renderer& renderer, const DrawState& inherited) {
     if (!m_visible) {
         return;
     }
-    const Color own = inherited.color * m_color.withAlpha(m_opacity);
+    DrawState look{inherited.transform * transform(), inherited.color * m_color.withAlpha(m_opacity)};
+    adjustLook(look);
+    const Color own = look.color;
     if (own.a == 0 && m_cascadeOpacity) {
         return;
     }
-    const DrawState passedOn{inherited.transform * transform(),
+    const DrawState passedOn{look.transform,
                              (m_cascadeColor ? own : kWhite).withAlpha(m_cascadeOpacity ? own.a : kOpaque)};
     const Rect outerClip = renderer.clip();
     if (m_clipping) {

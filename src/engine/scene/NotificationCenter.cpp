@@ -2,7 +2,8 @@
 
 namespace engine {
 
-Subscription NotificationCenter::observe(std::string_view name, std::function<void(const std::any&)> observer) {
+Subscription NotificationCenter::observe(std::string_view name,
+                                         std::function<void(const std::any&)> observer) {
     return m_observers[std::string(name)].add(std::move(observer));
 }
 

@@ -17,7 +17,8 @@ void RenderTexture::compose(std::vector<Ref<Node>> layers) {
 }
 
 void RenderTexture::draw(Renderer& renderer, const DrawState& state) {
-    const Size pixels{std::ceil(width() * renderer.pixelsPerUnit()), std::ceil(height() * renderer.pixelsPerUnit())};
+    const Size pixels{std::ceil(width() * renderer.pixelsPerUnit()),
+                      std::ceil(height() * renderer.pixelsPerUnit())};
     if (pixels.empty()) {
         return;
     }
