@@ -71,7 +71,8 @@ public:
         const HookScope scope(hooks, &TouchHooks::OnTouchEventBegin, &TouchHooks::OnTouchEventEnd);
         std::vector<Touch> unswallowed;
         for (const auto& [id, position] : event.fingers) {
-            const auto contact = event.phase == Phase::Began ? begin(id, position) : carryOn(event.phase, id, position);
+            const auto contact =
+                event.phase == Phase::Began ? begin(id, position) : carryOn(event.phase, id, position);
             if (contact && !contact->swallowed) {
                 unswallowed.push_back(contact->touch);
             }
@@ -81,7 +82,8 @@ public:
         }
         for (const auto& slot : byPriority(multiTouchListeners)) {
             const MultiTouchHandler& handler = slot->entry.handler;
-            const auto& callback = event.phase == Phase::Began ? handler.began : laterCallback(handler, event.phase);
+            const auto& callback =
+                event.phase == Phase::Began ? handler.began : laterCallback(handler, event.phase);
             if (slot->active && callback) {
                 callback(unswallowed);
             }

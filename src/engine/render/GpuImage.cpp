@@ -12,7 +12,8 @@ GpuImage::GpuImage(const std::shared_ptr<SDL_Renderer>& device, int width, int h
       m_texture(SDL_CreateTexture(device.get(), SDL_PIXELFORMAT_RGBA32,
                                   use == Use::Target ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC,
                                   width, height)),
-      m_width(width), m_height(height) {
+      m_width(width),
+      m_height(height) {
     if (m_texture) {
         SDL_SetTextureScaleMode(m_texture, SDL_ScaleModeLinear);
     } else {

@@ -42,7 +42,8 @@ std::array<Renderer::Corner, 4> cornersOf(const Rect& box) {
 }
 
 Rect sharesOf(const Rect& part, Size whole) {
-    return {part.x / whole.width, part.y / whole.height, part.width / whole.width, part.height / whole.height};
+    return {part.x / whole.width, part.y / whole.height, part.width / whole.width,
+            part.height / whole.height};
 }
 
 Size sizeOf(const GpuImage& image) {
@@ -171,8 +172,8 @@ std::string Renderer::encodePng(Node& tree, Size area, Size pixels) {
     }
     drawInto(target, area, kLetterbox, std::array{Ref<Node>(&tree)});
     SDL_SetRenderTarget(m_device.get(), target.handle());
-    const bool read =
-        SDL_RenderReadPixels(m_device.get(), nullptr, surface->format->format, surface->pixels, surface->pitch) == 0;
+    const bool read = SDL_RenderReadPixels(m_device.get(), nullptr, surface->format->format, surface->pixels,
+                                           surface->pitch) == 0;
     SDL_SetRenderTarget(m_device.get(), nullptr);
     std::string png = read ? pngOf(*surface) : std::string();
     if (png.empty()) {

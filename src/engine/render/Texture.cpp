@@ -17,7 +17,8 @@ std::optional<Size> pngSize(const std::string& path) {
 
     std::array<char, kOpening.size() + 2 * kNumberBytes> bytes{};
     const std::string_view header(bytes.data(), bytes.size());
-    if (!std::ifstream(path, std::ios::binary).read(bytes.data(), bytes.size()) || !header.starts_with(kOpening)) {
+    if (!std::ifstream(path, std::ios::binary).read(bytes.data(), bytes.size()) ||
+        !header.starts_with(kOpening)) {
         return std::nullopt;
     }
     const auto numberAt = [header](std::size_t offset) {
@@ -40,8 +41,8 @@ std::shared_ptr<Texture> Texture::open(const std::string& path) {
     if (pixels.empty()) {
         return nullptr;
     }
-    auto texture =
-        std::make_shared<Texture>(path, Size{static_cast<float>(pixels.width), static_cast<float>(pixels.height)});
+    auto texture = std::make_shared<Texture>(
+        path, Size{static_cast<float>(pixels.width), static_cast<float>(pixels.height)});
     texture->m_pixels = std::move(pixels);
     texture->m_decoded = Density::Single;
     return texture;

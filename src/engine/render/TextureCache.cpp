@@ -36,8 +36,8 @@ std::optional<Sheet> readSheet(std::string_view file) {
     }
     rapidjson::Document json;
     json.Parse(text->c_str());
-    if (json.HasParseError() || !json.IsObject() || !json.HasMember("texture") || !json["texture"].IsString() ||
-        !json.HasMember("frames") || !json["frames"].IsObject()) {
+    if (json.HasParseError() || !json.IsObject() || !json.HasMember("texture") ||
+        !json["texture"].IsString() || !json.HasMember("frames") || !json["frames"].IsObject()) {
         return refuse("not a JSON object with a texture and frames");
     }
     Sheet sheet{path.parent_path() / json["texture"].GetString(), {}};

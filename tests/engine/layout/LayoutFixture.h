@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/io/Files.h"
+#include "engine/layout/Layout.h"
+#include "engine/widgets/WidgetTest.h"
+
+namespace engine {
+
+/// Puts the style sheet, layouts and art of the fixtures folder on the search path.
+void addLayoutFixtures();
+
+/// Loads layouts that a test spells out.
+class LayoutFixture : public WidgetTest {
+protected:
+    LayoutFixture() {
+        addLayoutFixtures();
+        files().addSearchPath(files().writablePath());
+    }
+
+    ~LayoutFixture() override { EXPECT_THAT(logs().badContent(), testing::IsEmpty()); }
+
+    /// Writes the next of "1.csb", "2.csb" and so on, and shows it.
+    Ref<Layout> show(std::string_view json) {
+        const std::string file = std::to_string(++m_files) + ".csb";
+        files().write(file, json);
+        const Ref<Layout> layout = loadLayout(file);
+        stage().addChild(layout);
+        return layout;
+    }
+
+    std::vector<std::string> takeBadContent() {
+        auto lines = logs().badContent();
+        logs().clear();
+        return lines;
+    }
+
+private:
+    int m_files = 0;
+};
+
+} // namespace engine
