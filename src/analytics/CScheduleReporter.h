@@ -1,13 +1,10 @@
 #pragma once
 
 #include "analytics/library/KSingleton.h"
+#include "engine/scene/Subscription.h"
 
+#include <array>
 #include <cstdint>
-#include <memory>
-
-namespace engine {
-class Subscription;
-}
 
 namespace melorune {
 
@@ -15,9 +12,6 @@ namespace melorune {
 /// the background for a while. Main thread only.
 class CScheduleReporter : public KSingleton<CScheduleReporter> {
 public:
-    CScheduleReporter();
-    ~CScheduleReporter();
-
     /// At launch: starts the first foreground period.
     void init();
 
@@ -33,7 +27,7 @@ public:
 private:
     std::int64_t m_periodStartMs = 0;
     std::int64_t m_foregroundMs = 0;
-    std::unique_ptr<engine::Subscription> m_timer;
+    std::array<engine::Subscription, 2> m_timers;
 };
 
 } // namespace melorune

@@ -2,24 +2,11 @@
 
 #include "analytics/records/EventRecord.h"
 #include "core/CSingleton.h"
+#include "services/plugins/Diamond_SouceFrom.h"
 
 #include <string>
 
 namespace melorune {
-
-/// The way by which the diamond store was reached.
-enum class DiamondSource {
-    None = 0,
-    DiamondButton = 1,
-    GoldStore = 2,
-    ContinueOffer = 3,
-    SongCard = 4,
-    FreeDiamondsCard = 5,
-    FirstPurchaseCard = 6,
-    FirstPurchaseDialog = 7,
-    SongResultGift = 8,
-    HallResultGift = 9,
-};
 
 enum class DiamondAction {
     None = 0,
@@ -39,7 +26,7 @@ public:
     static constexpr int kVideoPackage = 4;
 
     MELORUNE_RECORD_FIELD(std::string, gp_key) ///< The product id of the pack.
-    MELORUNE_RECORD_FIELD(DiamondSource, source)
+    MELORUNE_RECORD_FIELD(Diamond_SouceFrom, source)
     MELORUNE_RECORD_FIELD(int, diamond_num)
     MELORUNE_RECORD_FIELD(int, package_id) ///< The pack, from 1, or `kVideoPackage`.
     MELORUNE_RECORD_FIELD(DiamondAction, action)
@@ -49,7 +36,7 @@ public:
     void upload() const;
 };
 
-void reportDiamondStoreOpened(DiamondSource source, bool firstPurchaseBonus);
+void reportDiamondStoreOpened(Diamond_SouceFrom source, bool firstPurchaseBonus);
 
 /// Reports the buy button of a pack, counted from 1.
 void reportDiamondPackTapped(int pack, const std::string& productId);

@@ -30,8 +30,8 @@ private:
     std::mutex m_mutex;
 };
 
-/// Reports the stored tone switch: 1 is the mixing sound and 0 the plain one; any other is not reported.
-void reportTone(MixAction action, int tone);
+/// Reports the stored tone switch, which is on for the mixing sound.
+void reportTone(MixAction action, bool mixingTone);
 
 /// Safe from any thread.
 void reportDecodeTime(MixState state, int decodeTime);

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace melorune {
+
+/// The standard CRC-32 of the bytes, continued from `crc`.
+std::uint32_t CRC32(std::uint32_t crc, std::string_view bytes);
+
+/// The file functions of the analytics library, and its two folders.
+class KFunction {
+public:
+    static std::optional<std::string> LoadFileToBuffer(const std::string& path);
+    /// Reads exactly `size` bytes, which must be at least one, from an open descriptor.
+    static std::optional<std::string> LoadFileToBuffer(int descriptor, int size);
+    /// Writes a file that only its owner may read.
+    static bool WriteBufferToFile(const std::string& path, std::string_view bytes);
+    static bool DeleteFile(const std::string& path);
+
+    /// The folder of the packaged format and control files, ending in a slash. It is set before any is read.
+    static const std::string& GetModulePath() { return m_strFilePath; }
+    static void SetModulePath(const std::string& path) { m_strFilePath = path + '/'; }
+
+    /// The cache folder, without a final slash; it is made if need be.
+    static std::string GetVexloCacheDirectory();
+
+private:
+    static inline std::string m_strFilePath = "/mnt/sdcard/kvexlo/";
+};
+
+namespace KVexloFile {
+
+/// Copies a packaged file into the writable folder and gives the copy's path. A missing file gives an empty
+/// copy.
+std::string copyData(const std::string& path);
+
+} // namespace KVexloFile
+
+} // namespace melorune

@@ -1,0 +1,122 @@
+#include "analytics/records/CPlayerDataArchive.h"
+
+#include "analytics/KVexloWarper.h"
+#include "core/CLogic.h"
+#include "core/GameClient.h"
+#include "data/levels/CLevelManager.h"
+#include "data/player/CPlayerManger.h"
+#include "data/player/CUserData.h"
+#include "services/plugins/CUnlockPlugin.h"
+
+#include <algorithm>
+#include <array>
+
+namespace melorune {
+namespace {
+
+constexpr int kBeginnerHall = 901;
+constexpr int kSkilledHall = 902;
+constexpr int kInterstitialShown = 1;
+constexpr int kVideoWatched = 2;
+
+bool isBought(eUnlockFlag state) {
+    constexpr std::array kBought{7, 8, 11, 12};
+    return std::ranges::find(kBought, static_cast<int>(state)) != kBought.end();
+}
+
+std::string boughtSongs(CPlayerManger& player) {
+    std::string songs;
+    for (const int id : plugin<CUnlockPlugin>().GetGoldLevel()) {
+        const CLevelRecord* const record = player.GetLevelRecord(id);
+        const CLevel* const level = CLevelManager::instance().GetLevel(id);
+        if (record != nullptr && level != nullptr && isBought(record->unlockState)) {
+            songs += std::to_string(level->music.getMid()) + '+';
+        }
+    }
+    return songs;
+}
+
+void startNewPeriod(CUserData& user) {
+    user.SetVideoAdCountStat(0);
+    user.SetGaintDiamond_BI(0);
+    user.SetCostDiamond_BI(0);
+    user.SetChaAdCountStat(0);
+    user.SetReliveStat(0);
+    user.setAdSuccess(kInterstitialShown, 0);
+    user.setAdSuccess(kVideoWatched, 0);
+    user.setreLifeSuccess(0);
+}
+
+} // namespace
+
+// The count of shown interstitials survives, which is harmless: loading always sets it.
+void CPlayerDataArchive::init() {
+    initinout_type();
+    initinstalltime();
+    initplayer_level();
+    initexp_num();
+    initstar_num();
+    initcoin_num();
+    initlife_num();
+    initmaxscore_beginner();
+    initmaxscore_skilled();
+    initmaxscore_master();
+    initbuymusic_id();
+    initcheckin_continue_num();
+    initrate_state();
+    initdia_num();
+    initdia_cosnum();
+    initdia_gainsun();
+    initcd_num();
+    inittabscr_num();
+    initrevival_num();
+    initcd_suc_num();
+    initrevival_suc_num();
+    m_loaded = false;
+}
+
+void CPlayerDataArchive::loadData(PlayerMoment moment) {
+    const CLogic* const flow = GameClient::instance().logic();
+    m_loaded = flow != nullptr;
+    if (!m_loaded) {
+        return;
+    }
+    CUserData& user = CUserData::instance();
+    setinout_type(moment);
+    setinstalltime(flow->player().mirrors().installTime);
+    setplayer_level(user.getUserLevel());
+    setexp_num(user.getCurrentEx());
+    setstar_num(user.GetTotalStar());
+    setcoin_num(user.GetCurCoin());
+    setlife_num(user.GetCurHP());
+    setmaxscore_beginner(static_cast<float>(user.getHallSpeed(kBeginnerHall)));
+    setmaxscore_skilled(static_cast<float>(user.getHallSpeed(kSkilledHall)));
+    setbuymusic_id(boughtSongs(flow->player()));
+    setcheckin_continue_num(user.GetSigninDays());
+    setrate_state(user.getNeedRate() ? RateState::PromptDue : RateState::Settled);
+    setdia_num(user.GetDiamond());
+    setdia_cosnum(user.GetCostDiamond_BI());
+    setdia_gainsun(user.GetGainDiamond_BI());
+    setcd_num(user.GetVideoAdCountStat());
+    settabscr_num(user.GetChaAdCountStat());
+    setrevival_num(user.GetCReliveCountStat());
+    setcd_suc_num(user.getAdSuccess(kVideoWatched));
+    settabscr_suc_num(user.getAdSuccess(kInterstitialShown));
+    setrevival_suc_num(user.getreLifeSuccess());
+}
+
+void CPlayerDataArchive::upload() const {
+    if (m_loaded) {
+        KVexloWarper::instance().reportPlayerDataArchive(*this);
+        startNewPeriod(CUserData::instance());
+    }
+}
+
+void reportPlayerData(PlayerMoment moment) {
+    CPlayerDataArchive& record = CPlayerDataArchive::instance();
+    record.BeginWriteArchive();
+    record.loadData(moment);
+    record.EndWriteArchive();
+}
+
+} // namespace melorune
