@@ -2,8 +2,8 @@
 
 #include "analytics/KVexloWarper.h"
 #include "analytics/records/CPlayerDataArchive.h"
-#include "core/GameClient.h"
 #include "data/player/CUserData.h"
+#include "engine/io/Clock.h"
 #include "engine/scene/Scheduler.h"
 #include "sound/SimpleAudioMixEngine.h"
 
@@ -18,15 +18,16 @@ constexpr float kReportIntervalSeconds = 10;
 } // namespace
 
 void CScheduleReporter::init() {
-    m_periodStartMs = GameClient::GetGameMillisecond();
+    m_periodStartMs = engine::clock::unixMilliseconds();
 }
 
 void CScheduleReporter::prepareToReport() {
-    const std::int64_t now = GameClient::GetGameMillisecond();
+    const std::int64_t now = engine::clock::unixMilliseconds();
     // The player may have set the clock back.
     m_foregroundMs += std::max<std::int64_t>(now - m_periodStartMs, 0);
     m_periodStartMs = now;
-    CUserData::instance().setSurvivalTime(static_cast<int>(std::min<std::int64_t>(m_foregroundMs, std::numeric_limits<int>::max())));
+    CUserData::instance().setSurvivalTime(
+        static_cast<int>(std::min<std::int64_t>(m_foregroundMs, std::numeric_limits<int>::max())));
 
     float delay = 0;
     for (engine::Subscription& timer : m_timers) {
@@ -42,7 +43,8 @@ void CScheduleReporter::endReport() {
 
 void CScheduleReporter::updateToReport() {
     const CUserData& user = CUserData::instance();
-    KVexloWarper::instance().reportTime(user.GetStartTimes() < 2, false, user.GetInstallTime(), mixStateOf(SimpleAudioMixEngine::getInstance().IsMixing()));
+    KVexloWarper::instance().reportTime(user.GetStartTimes() < 2, false, user.GetInstallTime(),
+                                        mixStateOf(SimpleAudioMixEngine::getInstance().IsMixing()));
     reportPlayerData(PlayerMoment::Leaving);
 }
 

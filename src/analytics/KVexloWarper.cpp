@@ -5,7 +5,8 @@
 #include "analytics/records/CBattleArchive.h"
 #include "analytics/tables/ReportTables.h"
 #include "core/Deployment.h"
-#include "core/GameClient.h"
+#include "core/Xtime.h"
+#include "engine/io/Clock.h"
 #include "engine/io/Text.h"
 
 namespace melorune {
@@ -82,8 +83,9 @@ void KVexloWarper::reportMusicMixArchive(const CMusicMixActionArchive& record) {
 // Receivers expect the date padded and the time not.
 std::string KVexloWarper::getPlayDate() {
     constexpr int kFirstYear = 1900;
-    const std::tm now = GameClient::GetGameTime();
-    return engine::format("%04d-%02d-%02d %d:%d:%d", kFirstYear + now.tm_year, now.tm_mon + 1, now.tm_mday, now.tm_hour, now.tm_min, now.tm_sec);
+    const std::tm now = Xtime::GetGameTime(engine::clock::unixSeconds());
+    return engine::format("%04d-%02d-%02d %d:%d:%d", kFirstYear + now.tm_year, now.tm_mon + 1, now.tm_mday,
+                          now.tm_hour, now.tm_min, now.tm_sec);
 }
 
 } // namespace melorune

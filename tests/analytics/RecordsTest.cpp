@@ -14,6 +14,7 @@
 #include "core/CLogic.h"
 #include "core/GameClient.h"
 #include "data/CDataManager.h"
+#include "data/player/CLevelRecord.h"
 #include "data/player/CUserData.h"
 #include "engine/io/Text.h"
 #include "services/plugins/SharePlatform.h"
@@ -37,7 +38,8 @@ protected:
             }
             matchers.push_back(testing::IsSupersetOf(values));
         }
-        EXPECT_THAT(m_collector.waitForRows("quorvelin2_" + table, expected.size()), testing::UnorderedElementsAreArray(matchers));
+        EXPECT_THAT(m_collector.waitForRows("quorvelin2_" + table, expected.size()),
+                    testing::UnorderedElementsAreArray(matchers));
     }
 
     static CUserData& user() { return CUserData::instance(); }
@@ -75,8 +77,11 @@ TEST_F(RecordsTest, ASongRunExtendsOneRecord) {
     reportResultGift(PlayAction::SongGiftShown, false, 17);
     reportPlay(PlayAction::SongInterstitial);
 
-    expectRows("musicplay", {"action=21,state=2,player_level=4,life_num=-1,coin_num=70000", "action=26,music_id2=17,music_score=0,music_name=", "action=160,music_score=321,music_id2=0,state=2"});
-    EXPECT_THAT(m_collector.rows("quorvelin2_musicplay"), testing::Contains(testing::Contains(testing::Pair("music_name", "Air + state=9 é"))));
+    expectRows("musicplay", {"action=21,state=2,player_level=4,life_num=-1,coin_num=70000",
+                             "action=26,music_id2=17,music_score=0,music_name=",
+                             "action=160,music_score=321,music_id2=0,state=2"});
+    EXPECT_THAT(m_collector.rows("quorvelin2_musicplay"),
+                testing::Contains(testing::Contains(testing::Pair("music_name", "Air + state=9 é"))));
 }
 
 TEST_F(RecordsTest, AHallRunReportsSpeedsThatCarryIntoTheNextRun) {
@@ -92,25 +97,35 @@ TEST_F(RecordsTest, AHallRunReportsSpeedsThatCarryIntoTheNextRun) {
     run.setarena(true);
     reportPlay(PlayAction::LevelLoaded);
 
-    expectRows("hallplay", {"action=6,hall_id=901,music_score=3.5,max_score=12.3457,play_time1=33,state=0,palyer_level=1", "action=1,hall_id=0,music_score=3.5,max_score=12.3457,play_time1=0,deadtiles_num=40"});
+    expectRows("hallplay",
+               {"action=6,hall_id=901,music_score=3.5,max_score=12.3457,play_time1=33,state=0,palyer_level=1",
+                "action=1,hall_id=0,music_score=3.5,max_score=12.3457,play_time1=0,deadtiles_num=40"});
 }
 
 TEST_F(RecordsTest, ScreensAndCards) {
-    reportScreen(ShowTab::LifeStore, CUIShowArchive::convertAction(SharePlatform::Twitter), ShowAction::Shown);
+    reportScreen(ShowTab::LifeStore, CUIShowArchive::convertAction(SharePlatform::Twitter),
+                 ShowAction::Shown);
     reportFirstPurchase(ShowArea::FirstPurchaseDialog, ShowAction::Closed);
     reportDiamondSongCard(ShowTab::None, 8, "Unseen", ShowAction::Tapped, SongCardState::Locked);
     reportDiamondSongCard(ShowTab::Home, 8, "Air", ShowAction::SongBought, SongCardState::Bought);
     reportScreenAgain(ShowAction::Tapped);
     reportGoldSongCard(ShowTab::SongList, 9, "Jig", SongCardState::Locked);
     reportVideoCard(ShowAction::VideoNotRewarded, 2, -1);
-    expectRows("tabshow", {"tab=800,area1=7003,action=1,source=0,music_name=null,site=0", "tab=0,area1=1002,action=4", "tab=200,area1=2001,action=3,music_id=8,music_type=3", "tab=800,area1=7003,action=2", "tab=300,area1=0,action=2,music_name=Jig,music_type=2", "tab=200,area1=2501,action=4,click_num=2,gain_num=-1,music_id=0"});
+    expectRows("tabshow",
+               {"tab=800,area1=7003,action=1,source=0,music_name=null,site=0", "tab=0,area1=1002,action=4",
+                "tab=200,area1=2001,action=3,music_id=8,music_type=3", "tab=800,area1=7003,action=2",
+                "tab=300,area1=0,action=2,music_name=Jig,music_type=2",
+                "tab=200,area1=2501,action=4,click_num=2,gain_num=-1,music_id=0"});
 
-    reportSong(SongCardOrigin::SongList, {.levelId = 5, .songId = 105, .name = "Air", .onSale = true}, SongAction::Viewed, 3);
-    expectRows("buymusicdata", {"source=2,music_id=5,music_id2=105,music_name=Air,num=3,music_type=1,action=1"});
+    reportSong(SongCardOrigin::SongList, {.levelId = 5, .songId = 105, .name = "Air", .onSale = true},
+               SongAction::Viewed, 3);
+    expectRows("buymusicdata",
+               {"source=2,music_id=5,music_id2=105,music_name=Air,num=3,music_type=1,action=1"});
 
     reportAd(AdScene::HomeVideoCard, AdAction::ChanceChecked, AdChance::StatusChanged, AdShortage::NoAd);
     reportMoreDiamondsAd(AdScene::HallResult, AdAction::Watched);
-    expectRows("adddata", {"scene=5,action=0,gain_type=1,askwindow_num=2,askwindow=0", "scene=14,action=6,askwindow=1"});
+    expectRows("adddata",
+               {"scene=5,action=0,gain_type=1,askwindow_num=2,askwindow=0", "scene=14,action=6,askwindow=1"});
 }
 
 TEST_F(RecordsTest, StoreStepsExtendTheRecordOfTheOpening) {
@@ -118,7 +133,10 @@ TEST_F(RecordsTest, StoreStepsExtendTheRecordOfTheOpening) {
     reportDiamondPackTapped(2, "pack.two");
     reportDiamondPurchase(600, true);
     reportBlankDiamondRecord();
-    expectRows("diamond", {"action=2,source=4,source_type=1", "action=3,source=4,package_id=2,gp_key=pack.two", "action=4,source=4,package_id=2,gp_key=pack.two,diamond_num=600", "action=4,source=0,package_id=0,gp_key=,diamond_num=0,source_type=0"});
+    expectRows("diamond",
+               {"action=2,source=4,source_type=1", "action=3,source=4,package_id=2,gp_key=pack.two",
+                "action=4,source=4,package_id=2,gp_key=pack.two,diamond_num=600",
+                "action=4,source=0,package_id=0,gp_key=,diamond_num=0,source_type=0"});
 
     CEonomyArchive gold;
     gold.reportOpened(true);
@@ -130,14 +148,16 @@ TEST_F(RecordsTest, StoreStepsExtendTheRecordOfTheOpening) {
     reportLifePack(1, 10, true);
     reportLifePack(3, 50, false);
     reportLifeVideoRewarded(true);
-    expectRows("life", {"state=1,source=1,package_id=1,life2_num=10", "state=2,source=2,package_id=3", "state=3,source=1,package_id=4,life2_num=5"});
+    expectRows("life", {"state=1,source=1,package_id=1,life2_num=10", "state=2,source=2,package_id=3",
+                        "state=3,source=1,package_id=4,life2_num=5"});
 }
 
 TEST_F(RecordsTest, TheMixersReports) {
     reportTone(MixAction::ToneRowTapped, true);
     reportDecodeTime(MixState::NotMixing, 35);
     reportTone(MixAction::ToneSwitched, false);
-    expectRows("mixaction", {"action=0,state=1,decotime=0", "action=5,state=2,decotime=35", "action=2,state=2,decotime=35"});
+    expectRows("mixaction", {"action=0,state=1,decotime=0", "action=5,state=2,decotime=35",
+                             "action=2,state=2,decotime=35"});
 
     reportMixError({.error = "3", .device = "desk", .mixgap = "131077"});
     expectRows("mixerror", {"error=3,device=desk,mixgap=131077,matchcfg=0"});
@@ -159,7 +179,9 @@ TEST_F(RecordsTest, ASnapshotListsBoughtSongsAndStartsANewPeriod) {
 
     reportPlayerData(PlayerMoment::StartUp);
     reportPlayerData(PlayerMoment::Leaving);
-    expectRows("playerdata", {"inout_type=1,cd_num=3,revival_suc_num=0,maxscore_beginner=12,rate_state=2,buymusic_id=102+", "inout_type=2,cd_num=0"});
+    expectRows("playerdata",
+               {"inout_type=1,cd_num=3,revival_suc_num=0,maxscore_beginner=12,rate_state=2,buymusic_id=102+",
+                "inout_type=2,cd_num=0"});
 }
 
 TEST_F(RecordsTest, ForegroundTimeIsReportedTwiceAfterTenSecondsAway) {
@@ -174,7 +196,9 @@ TEST_F(RecordsTest, ForegroundTimeIsReportedTwiceAfterTenSecondsAway) {
     stepSeconds(45);
     KVexloWarper::instance().reportTime(false, true, 1000, MixState::Mixing);
 
-    expectRows("gameshow", {"survival_time=75,starttime=1749643290,firstplay=1,firstplay2=2,source=2", "survival_time=75,starttime=1749643300", "firstplay=2,firstplay2=1,installtime=1000,state=1"});
+    expectRows("gameshow", {"survival_time=75,starttime=1749643290,firstplay=1,firstplay2=2,source=2",
+                            "survival_time=75,starttime=1749643300",
+                            "firstplay=2,firstplay2=1,installtime=1000,state=1"});
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "rig/Sandbox.h"
 
+#include "analytics/KVexloWarper.h"
 #include "core/CSingleton.h"
 #include "core/Deployment.h"
 
@@ -76,6 +77,7 @@ void Sandbox::start() {
 void Sandbox::stop() {
     // The scene goes first, since its nodes may use singletons as they leave.
     m_director->runScene(nullptr);
+    KVexloWarper::shutdown();
     CSingletonBase::DeleteAll();
     m_director.reset();
     m_window.reset();

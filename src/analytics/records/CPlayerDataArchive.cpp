@@ -6,6 +6,7 @@
 #include "data/levels/CLevelManager.h"
 #include "data/player/CPlayerManger.h"
 #include "data/player/CUserData.h"
+#include "services/plugins/CAdPlugin.h"
 #include "services/plugins/CUnlockPlugin.h"
 
 #include <algorithm>
@@ -14,14 +15,14 @@
 namespace melorune {
 namespace {
 
-constexpr int kBeginnerHall = 901;
-constexpr int kSkilledHall = 902;
-constexpr int kInterstitialShown = 1;
-constexpr int kVideoWatched = 2;
+constexpr int kInterstitialShown = static_cast<int>(CAdPlugin::eVideoResult::Shown);
+constexpr int kVideoWatched = static_cast<int>(CAdPlugin::eVideoResult::Watched);
 
 bool isBought(eUnlockFlag state) {
-    constexpr std::array kBought{7, 8, 11, 12};
-    return std::ranges::find(kBought, static_cast<int>(state)) != kBought.end();
+    // The game never stores 7 or 11, but a profile that holds one counts it as a purchase.
+    constexpr std::array kBought{eUnlockFlag{7}, eUnlockFlag::BoughtWithGold, eUnlockFlag{11},
+                                 eUnlockFlag::BoughtWithDiamonds};
+    return std::ranges::find(kBought, state) != kBought.end();
 }
 
 std::string boughtSongs(CPlayerManger& player) {
@@ -89,8 +90,8 @@ void CPlayerDataArchive::loadData(PlayerMoment moment) {
     setstar_num(user.GetTotalStar());
     setcoin_num(user.GetCurCoin());
     setlife_num(user.GetCurHP());
-    setmaxscore_beginner(static_cast<float>(user.getHallSpeed(kBeginnerHall)));
-    setmaxscore_skilled(static_cast<float>(user.getHallSpeed(kSkilledHall)));
+    setmaxscore_beginner(static_cast<float>(user.getHallSpeed(kBeginnerHallId)));
+    setmaxscore_skilled(static_cast<float>(user.getHallSpeed(kSkilledHallId)));
     setbuymusic_id(boughtSongs(flow->player()));
     setcheckin_continue_num(user.GetSigninDays());
     setrate_state(user.getNeedRate() ? RateState::PromptDue : RateState::Settled);

@@ -50,7 +50,8 @@ void Files::addSearchPath(std::string_view folder) {
 }
 
 std::string Files::fullPath(std::string_view name) const {
-    const fs::path wanted(name);
+    constexpr std::string_view kPackageRoot = "assets/";
+    const fs::path wanted(name.starts_with(kPackageRoot) ? name.substr(kPackageRoot.size()) : name);
     if (wanted.is_absolute()) {
         return isFile(wanted) ? wanted.string() : std::string();
     }

@@ -12,7 +12,8 @@ namespace engine {
 /// Finds and reads assets, and knows the folder that the game may write to. Safe from any thread.
 ///
 /// An absolute name is used as it is. A relative one is looked for below each asset root in turn: in every
-/// search path, in the order they were added, and last in the root itself.
+/// search path, in the order they were added, and last in the root itself. A leading "assets/", the
+/// root's name in an app package, is passed over.
 class Files {
 public:
     /// Earlier roots hide later ones.
