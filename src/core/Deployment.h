@@ -18,6 +18,8 @@ struct Deployment {
     std::string timeServer;
     std::string iosConfigServer;
     std::string formTestUrl;
+    std::string promotionServer;
+    std::string promotionAppId;
     std::string beginnerLeaderboardId;
     std::string skilledLeaderboardId;
 

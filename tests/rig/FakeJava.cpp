@@ -9,12 +9,17 @@ constexpr std::size_t kRemoteKeyIndex = 2;
 
 } // namespace
 
-FakeJava::FakeJava() : m_previous(current()) {
+FakeJava::FakeJava() {
     install(this);
 }
 
 FakeJava::~FakeJava() {
-    install(&m_previous);
+    install(nullptr);
+}
+
+void FakeJava::standBefore(JavaBridge* behind) {
+    m_behind = behind;
+    install(this);
 }
 
 void FakeJava::answer(const std::string& method, JavaValue value) {
@@ -47,7 +52,7 @@ void FakeJava::clearCalls() {
 }
 
 bool FakeJava::has(const JavaMethod& method) {
-    return handlerFor(method.name, {}) || m_previous.has(method);
+    return handlerFor(method.name, {}) || (m_behind != nullptr && m_behind->has(method));
 }
 
 std::optional<JavaValue> FakeJava::call(const JavaMethod& method, std::span<const JavaValue> arguments) {
@@ -59,7 +64,7 @@ std::optional<JavaValue> FakeJava::call(const JavaMethod& method, std::span<cons
     if (const Handler handler = handlerFor(method.name, values)) {
         return handler(values);
     }
-    return m_previous.call(method, arguments);
+    return m_behind != nullptr ? m_behind->call(method, arguments) : std::nullopt;
 }
 
 FakeJava::Handler FakeJava::handlerFor(std::string_view method, const JavaArguments& arguments) const {

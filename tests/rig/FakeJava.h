@@ -11,14 +11,16 @@ namespace melorune {
 using JavaArguments = std::vector<JavaValue>;
 
 /// A Java side that records every call and answers as a test tells it to. It is the bridge in force while it
-/// lives. A method that was given no answer is left to the bridge that was in force before: as a rule, it is
-/// missing.
+/// lives. A method that was given no answer is missing.
 class FakeJava final : public JavaBridge {
 public:
     using Handler = std::function<JavaValue(const JavaArguments&)>;
 
     FakeJava();
     ~FakeJava() override;
+
+    /// Takes over again, and leaves the methods that it has no answer for to `behind`, which may be null.
+    void standBefore(JavaBridge* behind);
 
     /// The value must have the method's type: `answer("canAdShow", true)`, `answer("getMcc", "262")`.
     void answer(const std::string& method, JavaValue value = {});
@@ -37,7 +39,7 @@ public:
 private:
     Handler handlerFor(std::string_view method, const JavaArguments& arguments) const;
 
-    JavaBridge& m_previous;
+    JavaBridge* m_behind = nullptr;
     mutable std::mutex m_mutex;
     std::map<std::string, Handler, std::less<>> m_handlers;
     std::map<std::string, JavaValue> m_remote;
