@@ -38,7 +38,7 @@ const Json* LayoutLibrary::document(std::string_view file) {
     if (const auto known = m_documents.find(file); known != m_documents.end()) {
         return &known->second;
     }
-    auto loaded = Json::load(file);
+    auto loaded = Json::load("layout", file);
     return loaded ? &m_documents.emplace(file, std::move(*loaded)).first->second : nullptr;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/layout/Json.h"
+#include "engine/io/Json.h"
 #include "engine/layout/Layout.h"
 
 #include <map>

@@ -1,13 +1,12 @@
 #include "engine/render/Fonts.h"
 
-#include "engine/io/Files.h"
+#include "engine/io/Json.h"
 #include "engine/io/Log.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Typeface.h"
 #include "engine/render/Unicode.h"
 
 #include <SDL_ttf.h>
-#include <rapidjson/document.h>
 
 namespace engine {
 namespace {
@@ -20,12 +19,6 @@ constexpr std::size_t kMostWords = 8192;
 // Sizes this close together share their rasterised words.
 constexpr float kSizesPerPixel = 8;
 constexpr float kSameScale = 1e-4f;
-
-/// The member of that name; a null value when there is none or `json` is no object.
-const rapidjson::Value& member(const rapidjson::Value& json, const char* name) {
-    static const rapidjson::Value kAbsent;
-    return json.IsObject() && json.HasMember(name) ? json[name] : kAbsent;
-}
 
 Vec2 rounded(Vec2 point) {
     return {std::round(point.x), std::round(point.y)};
@@ -43,28 +36,18 @@ Fonts::~Fonts() {
 }
 
 void Fonts::readList() {
-    rapidjson::Document json;
-    json.Parse(files().read(kList).value_or("").c_str());
-    if (!member(json, "faces").IsObject() || !member(json, "fonts").IsObject()) {
-        log::badContent("font list", kList, "missing, or not a JSON object with faces and fonts");
-        return;
+    const Json json = Json::load("font list", kList).value_or(Json());
+    for (const auto& [name, face] : json["faces"].members) {
+        m_faces[name] = {std::make_unique<Typeface>(std::string(kFolder) + face["file"].text,
+                                                    static_cast<int>(face["index"].number)),
+                         face["onlyWithKana"].isTrue()};
     }
-    for (const auto& [name, face] : json["faces"].GetObject()) {
-        if (const auto& file = member(face, "file"); file.IsString()) {
-            const auto& index = member(face, "index");
-            m_faces[name.GetString()] = {std::make_unique<Typeface>(std::string(kFolder) + file.GetString(),
-                                                                    index.IsInt() ? index.GetInt() : 0),
-                                         member(face, "onlyWithKana").IsTrue()};
-        }
-    }
-    for (const auto& [name, faces] : json["fonts"].GetObject()) {
-        Font& listed = m_fonts[name.GetString()];
-        for (rapidjson::SizeType index = 0; faces.IsArray() && index < faces.Size(); ++index) {
-            const auto face = m_faces.find(faces[index].IsString() ? faces[index].GetString() : "");
-            if (face == m_faces.end()) {
-                log::badContent("font", name.GetString(), "it names a face that is not listed");
+    for (const auto& [name, faceNames] : json["fonts"].members) {
+        for (const Json& faceName : faceNames.items) {
+            if (const auto face = m_faces.find(faceName.text); face != m_faces.end()) {
+                m_fonts[name].push_back(&face->second);
             } else {
-                listed.push_back(&face->second);
+                log::badContent("font", name, "no face is listed as " + faceName.text);
             }
         }
     }
@@ -75,7 +58,8 @@ const Fonts::Font& Fonts::font(const std::string& name) {
         readList();
     }
     if (!m_fonts.contains(name)) {
-        if (m_fonts.contains(kDefaultFont)) {
+        // Without a list there is nothing to add to the report of that.
+        if (!m_faces.empty()) {
             log::badContent("font", name, "not in the font list");
         }
         m_fonts[name] = m_fonts[kDefaultFont];

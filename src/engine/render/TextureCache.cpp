@@ -1,11 +1,10 @@
 #include "engine/render/TextureCache.h"
 
 #include "engine/io/Files.h"
+#include "engine/io/Json.h"
 #include "engine/io/Log.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Director.h"
-
-#include <rapidjson/document.h>
 
 namespace engine {
 namespace {
@@ -15,38 +14,34 @@ struct Sheet {
     std::vector<std::pair<std::string, Rect>> frames;
 };
 
-std::optional<Rect> parseRect(const rapidjson::Value& value) {
-    constexpr rapidjson::SizeType kNumbers = 4;
-    if (!value.IsArray() || value.Size() != kNumbers ||
-        !std::all_of(value.Begin(), value.End(), [](const auto& number) { return number.IsNumber(); })) {
+std::optional<Rect> rectOf(const Json& json) {
+    constexpr std::size_t kNumbers = 4;
+    if (json.items.size() != kNumbers ||
+        !std::ranges::all_of(json.items, [](const Json& item) { return item.is(Json::Kind::Number); })) {
         return std::nullopt;
     }
-    return Rect{value[0].GetFloat(), value[1].GetFloat(), value[2].GetFloat(), value[3].GetFloat()};
+    const auto at = [&json](std::size_t index) { return static_cast<float>(json.items[index].number); };
+    return Rect{at(0), at(1), at(2), at(3)};
 }
 
 std::optional<Sheet> readSheet(std::string_view file) {
-    const auto refuse = [file](const std::string& reason) {
-        log::badContent("sheet", file, reason);
+    const auto json = Json::load("sheet", file);
+    if (!json) {
         return std::nullopt;
-    };
-    const std::filesystem::path path = files().fullPath(file);
-    const auto text = readFile(path);
-    if (!text) {
-        return refuse("no such file");
     }
-    rapidjson::Document json;
-    json.Parse(text->c_str());
-    if (json.HasParseError() || !json.IsObject() || !json.HasMember("texture") ||
-        !json["texture"].IsString() || !json.HasMember("frames") || !json["frames"].IsObject()) {
-        return refuse("not a JSON object with a texture and frames");
+    const std::string& texture = (*json)["texture"].text;
+    if (texture.empty()) {
+        log::badContent("sheet", file, "it names no texture");
+        return std::nullopt;
     }
-    Sheet sheet{path.parent_path() / json["texture"].GetString(), {}};
-    for (const auto& frame : json["frames"].GetObject()) {
-        const auto rect = parseRect(frame.value);
+    Sheet sheet{std::filesystem::path(files().fullPath(file)).replace_filename(texture), {}};
+    for (const auto& [name, value] : (*json)["frames"].members) {
+        const auto rect = rectOf(value);
         if (!rect) {
-            return refuse(std::string(frame.name.GetString()) + " is not [x, y, width, height]");
+            log::badContent("sheet", file, name + " is not [x, y, width, height]");
+            return std::nullopt;
         }
-        sheet.frames.emplace_back(frame.name.GetString(), *rect);
+        sheet.frames.emplace_back(name, *rect);
     }
     return sheet;
 }

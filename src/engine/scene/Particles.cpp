@@ -1,13 +1,11 @@
 #include "engine/scene/Particles.h"
 
-#include "engine/io/Files.h"
+#include "engine/io/Json.h"
 #include "engine/io/Log.h"
 #include "engine/io/Random.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
-
-#include <rapidjson/document.h>
 
 #include <map>
 #include <numbers>
@@ -21,38 +19,32 @@ using Range = ParticleRecipe::Range;
 constexpr float kRadiansPerDegree = std::numbers::pi_v<float> / 180;
 constexpr int kMostParticles = 2000;
 
-template <typename Value>
-bool read(const rapidjson::Value& json, Value& value) {
-    if (json.Is<Value>()) {
-        value = json.Get<Value>();
-    }
-    return json.Is<Value>();
+template <typename Number>
+bool read(const Json& json, Number& value) {
+    constexpr double kLargest = 1e6;
+    value = static_cast<Number>(std::clamp(json.number, -kLargest, kLargest));
+    return json.is(std::same_as<Number, bool> ? Json::Kind::Bool : Json::Kind::Number);
 }
 
-bool read(const rapidjson::Value& json, float& value) {
-    value = json.IsNumber() ? json.GetFloat() : value;
-    return json.IsNumber();
+bool read(const Json& json, std::string& value) {
+    value = json.text;
+    return json.is(Json::Kind::Text);
 }
 
-bool read(const rapidjson::Value& json, std::string& value) {
-    value = json.IsString() ? json.GetString() : value;
-    return json.IsString();
+bool readPair(const Json& json, float& first, float& second) {
+    return json.items.size() == 2 && read(json.items[0], first) && read(json.items[1], second);
 }
 
-bool readPair(const rapidjson::Value& json, float& first, float& second) {
-    return json.IsArray() && json.Size() == 2 && read(json[0], first) && read(json[1], second);
-}
-
-bool read(const rapidjson::Value& json, Vec2& value) {
+bool read(const Json& json, Vec2& value) {
     return readPair(json, value.x, value.y);
 }
 
-bool read(const rapidjson::Value& json, Range& value) {
+bool read(const Json& json, Range& value) {
     return (read(json, value.least) && read(json, value.most)) || readPair(json, value.least, value.most);
 }
 
-bool read(const rapidjson::Value& json, Color& value) {
-    const auto color = json.IsString() ? Color::parse(json.GetString()) : std::nullopt;
+bool read(const Json& json, Color& value) {
+    const auto color = Color::parse(json.text);
     value = color.value_or(value);
     return color.has_value();
 }
@@ -85,34 +77,22 @@ struct Particle {
 
 } // namespace
 
-std::optional<ParticleRecipe> ParticleRecipe::parse(std::string_view json, std::string_view name) {
-    rapidjson::Document document;
-    document.Parse(json.data(), json.size());
-    if (!document.IsObject()) {
-        log::badContent("particles", name, "not a JSON object");
+std::optional<ParticleRecipe> ParticleRecipe::load(std::string_view file) {
+    const auto json = Json::load("particles", file);
+    if (!json) {
         return std::nullopt;
     }
     ParticleRecipe recipe;
     const auto fields = fieldsOf(recipe);
-    for (const auto& member : document.GetObject()) {
-        const auto field = fields.find(member.name.GetString());
+    for (const Json::Member& member : json->members) {
+        const auto field = fields.find(member.key);
         if (field == fields.end() ||
             !std::visit([&member](auto* value) { return read(member.value, *value); }, field->second)) {
-            log::badContent("particles", name,
-                            std::string("unknown or malformed: ") + member.name.GetString());
+            log::badContent("particles", file, member.key + " is unknown or malformed");
             return std::nullopt;
         }
     }
     return recipe;
-}
-
-std::optional<ParticleRecipe> ParticleRecipe::load(std::string_view file) {
-    const auto json = files().read(file);
-    if (!json) {
-        log::badContent("particles", file, "no such file");
-        return std::nullopt;
-    }
-    return parse(*json, file);
 }
 
 struct Particles::Emitter {

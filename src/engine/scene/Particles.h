@@ -32,8 +32,7 @@ struct ParticleRecipe {
     Color endColor{kOpaque, kOpaque, kOpaque, 0};
     bool additive = false;
 
-    /// A malformed recipe is reported as bad content under `name`.
-    static std::optional<ParticleRecipe> parse(std::string_view json, std::string_view name);
+    /// A missing or malformed file is reported as bad content.
     static std::optional<ParticleRecipe> load(std::string_view file);
 };
 

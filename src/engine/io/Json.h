@@ -20,8 +20,8 @@ struct Json {
     std::vector<Member> members{}; ///< In the order of the file.
 
     /// Reads a file that holds an object; comments and trailing commas are allowed. A failure is reported as
-    /// bad content, with its line.
-    static std::optional<Json> load(std::string_view file);
+    /// bad content of that kind, with its line.
+    static std::optional<Json> load(std::string_view contentKind, std::string_view file);
 
     static Json of(double number);
     static Json of(std::string text);

@@ -1,4 +1,4 @@
-#include "engine/layout/Json.h"
+#include "engine/io/Json.h"
 
 #include "engine/io/Files.h"
 #include "engine/io/Log.h"
@@ -40,21 +40,21 @@ Json convert(const rapidjson::Value& value) {
 
 } // namespace
 
-std::optional<Json> Json::load(std::string_view file) {
+std::optional<Json> Json::load(std::string_view contentKind, std::string_view file) {
     const auto source = files().read(file);
     if (!source) {
-        log::badContent("layout", file, "no such file");
+        log::badContent(contentKind, file, "no such file");
         return std::nullopt;
     }
     rapidjson::Document document;
     if (document.Parse<kParseFlags>(source->c_str()).HasParseError()) {
         const auto line = 1 + std::ranges::count(source->substr(0, document.GetErrorOffset()), '\n');
-        log::badContent("layout", file,
+        log::badContent(contentKind, file,
                         format("line %td: %s", line, rapidjson::GetParseError_En(document.GetParseError())));
         return std::nullopt;
     }
     if (!document.IsObject()) {
-        log::badContent("layout", file, "it does not hold an object");
+        log::badContent(contentKind, file, "it does not hold an object");
         return std::nullopt;
     }
     return convert(document);
