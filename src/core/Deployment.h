@@ -8,6 +8,15 @@ namespace melorune {
 /// that nothing is sent. The host fills it from its settings before the game starts.
 struct Deployment {
     // Saved data
+    /// Enciphers the diamond balance; one stored under another key reads as 0.
+    std::string cipherKey = "e2cb7ceeac1f29226011cb2686981d1ff6b89a2111ffc7eefa19c6e6b9f52948"
+                            "9dce9a22f6b6bbdafe6175052d05ee92372427489aa05d585c7c0d427827b64d"
+                            "f48d06592424c93528f953566c9ac956695f3bdb6bda92c1e14189ce60b59205"
+                            "bf08edd70c68ce092b0a687e848a94ecca55f46c11d882185e0461998b3338b9"
+                            "62e790bfb4ab8ccabe9f83870a00cadcb8b7b0c979e6caa2062f61c4e6faaba3"
+                            "78cc80b6e95ecf292b9db96b25d964ffbd0543b994864b9881a54b8fd5714f4c"
+                            "ff92ee4f43aef19d3006f5a50625a69c7d8752c318c3ca0f5e61d6ae140eafeb"
+                            "b67966f6f1a98f16529a3abb3402497fae4434ce2504db636d8c48d8f80da3e1";
 
     // Sound
     int audioPeriodFrames = 256;

@@ -6,6 +6,8 @@
 
 namespace melorune {
 
+class CLevel_Row;
+
 /// The list that a song card is shown in.
 enum class CardOrigin { None = 0, HomePage = 1, SongList = 2 };
 
@@ -58,5 +60,7 @@ struct CLevelInfo {
     CardOrigin cardOrigin = CardOrigin::None;
     bool animate = false;
 };
+
+CLevelInfo levelInfoOf(const CLevel_Row& row);
 
 } // namespace melorune

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/player/CLevelRecord.h"
+#include "data/player/CUserData.h"
 
 #include <map>
 #include <string>
@@ -49,51 +50,55 @@ public:
     const Mirrors& mirrors() const { return m_mirrors; }
 
     // Each of these fills its copy from the store and returns it.
-    int ReadCurHP();
-    int ReadCurCoin();
-    int ReadTotalStar();
-    int ReadGameTimes();
-    std::string ReadPhoneNum();
-    std::string ReadFirstTime();
-    int ReadInstallTime();
-    bool ReadVolOnOff();
-    float ReadVol();
-    eLanguage ReadLanguageType();
-    bool ReadViewedHall();
-    bool ReadisFirstPlay();
-    bool readNeedRate();
-    int readShowTime();
-    int readDayPlay();
+    int ReadCurHP() { return m_mirrors.lives = user().GetCurHP(); }
+    int ReadCurCoin() { return m_mirrors.coins = user().GetCurCoin(); }
+    int ReadTotalStar() { return m_mirrors.totalStars = user().GetTotalStar(); }
+    int ReadGameTimes() { return m_mirrors.launchCount = user().GetStartTimes(); }
+    std::string ReadPhoneNum() { return m_mirrors.phoneNumber = user().GetPhoneNum(); }
+    std::string ReadFirstTime() { return m_mirrors.firstStartTime = user().GetFirstStartTime(); }
+    int ReadInstallTime() { return m_mirrors.installTime = user().GetInstallTime(); }
+    bool ReadVolOnOff() { return m_mirrors.soundOn = user().GetVolOnOff(); }
+    float ReadVol() { return m_mirrors.volume = user().GetVol(); }
+    eLanguage ReadLanguageType() {
+        return m_mirrors.language = static_cast<eLanguage>(user().getLanguageType());
+    }
+    bool ReadViewedHall() { return m_mirrors.viewedHall = user().getViewedHall(); }
+    bool ReadisFirstPlay() { return m_mirrors.firstPlay = user().IsFirstGamed(); }
+    bool readNeedRate() { return m_mirrors.needRate = user().getNeedRate(); }
+    int readShowTime() { return m_mirrors.rateShowCount = user().getShowTimes(); }
+    int readDayPlay() { return m_mirrors.playsToday = user().getDayPlay(); }
 
     /// Counts one launch.
-    void SetGameTimes();
-    void SetPhoneNum(const std::string& number);
-    void SetFirstTime(const std::string& time);
-    void SetInstallTime(int time);
-    void SetVolOnOff(bool on);
-    void SetVol(float volume);
+    void SetGameTimes() { user().SetStartTimes(++m_mirrors.launchCount); }
+    void SetPhoneNum(const std::string& number) { user().SetPhoneNum(m_mirrors.phoneNumber = number); }
+    void SetFirstTime(const std::string& time) { user().SetFirstStartTime(m_mirrors.firstStartTime = time); }
+    void SetInstallTime(int time) { user().SetInstallTime(m_mirrors.installTime = time); }
+    void SetVolOnOff(bool on) { user().SetVolOnOff(m_mirrors.soundOn = on); }
+    void SetVol(float volume) { user().SetVol(m_mirrors.volume = volume); }
     /// Changes only the copy.
     void SetLanguageType(eLanguage language) { m_mirrors.language = language; }
     /// Changes only the store.
-    void setViewdHall(bool viewed);
-    void SetisFirstPlay(bool first);
-    void setIsNeedRate(bool need);
+    void setViewdHall(bool viewed) { user().setViewedHall(viewed); }
+    void SetisFirstPlay(bool first) { user().SetFirstGamed(m_mirrors.firstPlay = first); }
+    void setIsNeedRate(bool need) { user().setNeedRate(m_mirrors.needRate = need); }
     /// Counts one showing of the rate prompt.
-    void setShowTime();
-    void addDayPlay();
-    void setDayPlay(int plays);
+    void setShowTime() { user().setShowTimes(++m_mirrors.rateShowCount); }
+    void addDayPlay() { user().setDayPlay(++m_mirrors.playsToday); }
+    void setDayPlay(int plays) { user().setDayPlay(m_mirrors.playsToday = plays); }
 
     /// Whether this launch is the first of its day; not stored.
     bool isNextDay() const { return m_nextDay; }
     void SetIsNextDay() { m_nextDay = true; }
 
     /// Adds one life, whatever the name says.
-    void ReduceHPNomarl();
-    void AddCurCoin();
+    void ReduceHPNomarl() { user().SetCurHP(m_mirrors.lives = ReadCurHP() + 1); }
+    void AddCurCoin() { user().SetCurCoin(++m_mirrors.coins); }
     /// Buys one life for five coins, or tells the player that they are short.
     void CostCurCoin();
 
 private:
+    static CUserData& user() { return CUserData::instance(); }
+
     void init();
     void initRecord();
     void ReadRecord();
@@ -101,11 +106,10 @@ private:
     /// The record of that song, made when there is none.
     CLevelRecord& recordOf(int songId);
     void addLevelRecord(int songId, int score);
-    void addLevelMid(int songId, int levelId);
     void addLevelStar(int songId, int grade);
     void addLevelSpeed(int songId, float speed);
     void addLevelUnlock(int songId, eUnlockFlag state);
-    void storeTotalStar();
+    void storeTotalStar() { user().SetTotalStar(m_mirrors.totalStars = GetTotalStar()); }
 
     /// By song id.
     std::map<int, CLevelRecord> m_records;
