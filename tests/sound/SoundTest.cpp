@@ -1,0 +1,86 @@
+#include "sound/Sound.h"
+
+#include "sound/CMusicManager.h"
+#include "sound/MixerTest.h"
+#include "sound/SimpleAudioMixEngine.h"
+
+#include <thread>
+
+namespace melorune {
+namespace {
+
+using namespace listening;
+
+constexpr int kFramesBeforePreload = 30;
+
+class SoundTest : public MixerTest {
+protected:
+    void startPreloading() {
+        CMusicManager::instance();
+        step(kFramesBeforePreload);
+    }
+
+    static bool preloaded() { return CMusicManager::instance().preloadedCount() == kNoteCount; }
+
+    static void sound(std::string_view note) {
+        KMusicSymbol symbol;
+        symbol.Parse(note);
+        symbol.SimplePlay();
+    }
+};
+
+TEST_F(SoundTest, WithoutADeviceThePreloadIsDoneInTheFrameThatStartsIt) {
+    CMusicManager::instance();
+    step(kFramesBeforePreload - 1);
+    EXPECT_EQ(CMusicManager::instance().preloadedCount(), 0);
+    step();
+    EXPECT_TRUE(preloaded());
+    EXPECT_FALSE(SimpleAudioMixEngine::getInstance().IsMixing());
+}
+
+TEST_F(SoundTest, MixedNotesReachTheDeviceAndFollowTheVolume) {
+    useAudioOutput(engine::AudioOutput::Speakers);
+    startPreloading();
+    Recorder recorder(engine::audio().device());
+    engine::audio().setEffectsVolume(0);
+    ASSERT_TRUE(eventually([] {
+        return preloaded() && SimpleAudioMixEngine::getInstance().playEffect(noteSamplePath("#f2"), 0, kNoteVolume);
+    }));
+    engine::audio().setEffectsVolume(1);
+    engine::audio().setListener([](const std::string& path) { ADD_FAILURE() << path << " was not mixed"; });
+    sound("c2");
+
+    const Samples heard = recorder.awaitSound(0.4);
+    EXPECT_NEAR(centsOff(heard, "c2"), 0, 10);
+    EXPECT_GT(strengthAt(heard, hertzOf("c2")), 10 * strengthAt(heard, hertzOf("#f2")));
+}
+
+TEST_F(SoundTest, NotesThatTheMixerRefusesArePlayedAsEffectsAtTheSameLevel) {
+    setAudioTable(R"("phone_cfg": [])");
+    useAudioOutput(engine::AudioOutput::Speakers);
+    Recorder recorder(engine::audio().device());
+    sound("c2");
+
+    const Samples heard = recorder.awaitSound(0.4);
+    EXPECT_NEAR(centsOff(heard, "c2"), 0, 10);
+    EXPECT_NEAR(peakOf(heard), peakOf(decodeAsset(noteSamplePath("c2"))) * kNoteVolume, 150);
+}
+
+TEST_F(SoundTest, ShutsDownCleanlyAtAnyMoment) {
+    useAudioOutput(engine::AudioOutput::Speakers);
+    for (const int rounds : {0, 2, 20, 150, 400}) {
+        startPreloading();
+        SimpleAudioMixEngine& mixer = SimpleAudioMixEngine::getInstance();
+        for (int round = 0; round < rounds; ++round) {
+            sound(kNoteNames.at(round % kNoteCount));
+            round % 7 == 2 ? mixer.Pause() : mixer.Resume();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        shutdownSound();
+        EXPECT_FALSE(mixer.IsMixing() || hasCrashMarker()) << rounds;
+        CSingletonBase::DeleteAll();
+    }
+}
+
+} // namespace
+} // namespace melorune
