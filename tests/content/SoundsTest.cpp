@@ -6,7 +6,7 @@ namespace melorune {
 namespace {
 
 using namespace listening;
-using SoundsTest = EngineTest;
+using SoundsTest = test::EngineTest;
 
 constexpr int kFullScale = 32767;
 

@@ -1,5 +1,6 @@
 #include "sound/KMusicPlayer.h"
 
+#include "engine/scene/Scheduler.h"
 #include "sound/CMusicTrackArchive.h"
 #include "sound/notation/KMusicBlockBuilder.h"
 #include "support/EngineTest.h"
@@ -8,7 +9,7 @@ namespace melorune {
 namespace {
 
 /// At 60 beats a minute, so that a beat is 60 frames.
-class MusicPlayerTest : public EngineTest {
+class MusicPlayerTest : public test::EngineTest {
 protected:
     MusicPlayerTest() { startRun(); }
 

@@ -15,6 +15,8 @@ constexpr int kFramesBeforePreload = 30;
 
 class SoundTest : public MixerTest {
 protected:
+    SoundTest() : MixerTest(engine::AudioOutput::Speakers) {}
+
     void startPreloading() {
         CMusicManager::instance();
         step(kFramesBeforePreload);
@@ -29,17 +31,16 @@ protected:
     }
 };
 
-TEST_F(SoundTest, WithoutADeviceThePreloadIsDoneInTheFrameThatStartsIt) {
+TEST_F(MixerTest, WithoutADeviceThePreloadIsDoneInTheFrameThatStartsIt) {
     CMusicManager::instance();
     step(kFramesBeforePreload - 1);
     EXPECT_EQ(CMusicManager::instance().preloadedCount(), 0);
     step();
-    EXPECT_TRUE(preloaded());
+    EXPECT_EQ(CMusicManager::instance().preloadedCount(), kNoteCount);
     EXPECT_FALSE(SimpleAudioMixEngine::getInstance().IsMixing());
 }
 
 TEST_F(SoundTest, MixedNotesReachTheDeviceAndFollowTheVolume) {
-    useAudioOutput(engine::AudioOutput::Speakers);
     startPreloading();
     Recorder recorder(engine::audio().device());
     engine::audio().setEffectsVolume(0);
@@ -57,7 +58,6 @@ TEST_F(SoundTest, MixedNotesReachTheDeviceAndFollowTheVolume) {
 
 TEST_F(SoundTest, NotesThatTheMixerRefusesArePlayedAsEffectsAtTheSameLevel) {
     setAudioTable(R"("phone_cfg": [])");
-    useAudioOutput(engine::AudioOutput::Speakers);
     Recorder recorder(engine::audio().device());
     sound("c2");
 
@@ -67,7 +67,6 @@ TEST_F(SoundTest, NotesThatTheMixerRefusesArePlayedAsEffectsAtTheSameLevel) {
 }
 
 TEST_F(SoundTest, ShutsDownCleanlyAtAnyMoment) {
-    useAudioOutput(engine::AudioOutput::Speakers);
     for (const int rounds : {0, 2, 20, 150, 400}) {
         startPreloading();
         SimpleAudioMixEngine& mixer = SimpleAudioMixEngine::getInstance();

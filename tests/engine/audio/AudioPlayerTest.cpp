@@ -1,34 +1,47 @@
 #include "engine/audio/AudioPlayer.h"
 
-#include "engine/io/Log.h"
 #include "support/EngineTest.h"
 #include "support/Listening.h"
 
-#include <gmock/gmock.h>
+#include <cstdlib>
 
 namespace engine {
 namespace {
 
 namespace listening = melorune::listening;
-using AudioPlayerTest = melorune::EngineTest;
+using SilentAudioPlayerTest = melorune::test::EngineTest;
 
-TEST_F(AudioPlayerTest, NamesEachUnusableSoundOnce) {
-    std::vector<std::string> lines;
-    log::setSink([&lines](log::Level, const std::string& line) { lines.push_back(line); });
+class AudioPlayerTest : public melorune::test::EngineTest {
+protected:
+    AudioPlayerTest() : EngineTest({.audio = AudioOutput::Speakers}) {}
+};
+
+TEST_F(SilentAudioPlayerTest, NamesAMissingSoundOnce) {
     EXPECT_NE(audio().playEffect("res/Audio/Life.mp3"), kNoEffect);
     EXPECT_EQ(audio().playEffect("absent.mp3"), kNoEffect);
     EXPECT_FALSE(audio().preloadEffect("absent.mp3"));
+    EXPECT_THAT(logs().badContent(), testing::ElementsAre(testing::ContainsRegex("absent.mp3.*no such file")));
+}
 
-    useAudioOutput(AudioOutput::Speakers);
-    audio().playBackgroundMusic("res/musicsrc.json", true);
-    EXPECT_EQ(audio().backgroundMusic(), "");
-    log::setSink({});
-    EXPECT_THAT(lines, testing::ElementsAre(testing::ContainsRegex("absent.mp3.*no such file"),
-                                            testing::ContainsRegex("musicsrc.json.*cannot be decoded")));
+TEST_F(SilentAudioPlayerTest, SpeakersThatCannotBeHadGiveSilence) {
+    setenv("SDL_AUDIODRIVER", "absent", 1);
+    const AudioDevice device(AudioOutput::Speakers, AudioDevice::kDefaultPeriodFrames);
+    unsetenv("SDL_AUDIODRIVER");
+    EXPECT_FALSE(device.isOpen());
+}
+
+TEST_F(AudioPlayerTest, NamesASoundThatDoesNotDecode) {
+    writeAsset("empty.mp3", "");
+    writeAsset("noise.mp3", std::string(5000, 'x'));
+    for (const char* const path : {"empty.mp3", "noise.mp3"}) {
+        EXPECT_EQ(audio().playEffect(path), kNoEffect);
+        audio().playBackgroundMusic(path, true);
+        EXPECT_EQ(audio().backgroundMusic(), "");
+    }
+    EXPECT_EQ(logs().count("cannot be decoded"), 4);
 }
 
 TEST_F(AudioPlayerTest, LoopsMusicWithoutASeam) {
-    useAudioOutput(AudioOutput::Speakers);
     listening::Recorder recorder(audio().device());
     audio().playBackgroundMusic("res/Audio/Money.mp3", true);
 
@@ -39,7 +52,6 @@ TEST_F(AudioPlayerTest, LoopsMusicWithoutASeam) {
 }
 
 TEST_F(AudioPlayerTest, StopsOnlyTheEffectThatIsNamed) {
-    useAudioOutput(AudioOutput::Speakers);
     audio().preloadEffect("res/music/#f2.mp3");
     listening::Recorder recorder(audio().device());
     audio().playEffect("res/music/c2.mp3");
@@ -49,12 +61,6 @@ TEST_F(AudioPlayerTest, StopsOnlyTheEffectThatIsNamed) {
     const listening::Samples heard = recorder.awaitSound(1.0);
     const listening::SampleView late = listening::excerpt(heard, 0.6, 0.4);
     EXPECT_GT(listening::strengthAt(late, listening::hertzOf("c2")), 20 * listening::strengthAt(late, listening::hertzOf("#f2")));
-}
-
-TEST_F(AudioPlayerTest, CarriesOnInSilenceWithoutASoundDevice) {
-    setenv("SDL_AUDIODRIVER", "absent", 1);
-    const AudioDevice device(AudioOutput::Speakers, AudioDevice::kDefaultPeriodFrames);
-    EXPECT_FALSE(device.isOpen());
 }
 
 } // namespace

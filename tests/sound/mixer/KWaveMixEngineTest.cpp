@@ -14,8 +14,9 @@ constexpr int kPeriodFrames = engine::AudioDevice::kDefaultPeriodFrames;
 /// hears does not depend on how busy the machine is.
 class WaveMixEngineTest : public MixerTest {
 protected:
+    WaveMixEngineTest() : MixerTest(engine::AudioOutput::ByHand) {}
+
     void start(std::initializer_list<std::string_view> notes) {
-        useAudioOutput(engine::AudioOutput::ByHand);
         ASSERT_TRUE(m_mixer.Init());
         EXPECT_TRUE(hasCrashMarker());
         for (const std::string_view note : notes) {
@@ -108,21 +109,22 @@ TEST_F(WaveMixEngineTest, APauseSilencesANoteAndAResumeLetsItRingOn) {
 }
 
 TEST_F(WaveMixEngineTest, ADeviceThatNeverMovesEndsMixing) {
-    useAudioOutput(engine::AudioOutput::ByHand);
     ASSERT_TRUE(m_mixer.Init());
     ASSERT_TRUE(eventually([this] { return !m_mixer.IsMixing(); }));
     EXPECT_EQ(m_mixer.policy().error(), MixError::NoGap);
     EXPECT_FALSE(hasCrashMarker());
 }
 
-TEST_F(WaveMixEngineTest, RefusesEverythingWithoutADeviceOrATable) {
-    EXPECT_FALSE(m_mixer.Init());
-    EXPECT_EQ(m_mixer.policy().error(), MixError::NoTrack);
-    EXPECT_FALSE(m_mixer.preload(noteSamplePath("c1")) || play("c1") || hasCrashMarker());
+TEST_F(MixerTest, RefusesEverythingWithoutADeviceOrATable) {
+    KWaveMixEngine mixer;
+    const std::string note = noteSamplePath("c1");
+    EXPECT_FALSE(mixer.Init());
+    EXPECT_EQ(mixer.policy().error(), MixError::NoTrack);
+    EXPECT_FALSE(mixer.preload(note) || mixer.Play(note, 1, 0, 1, 0) || hasCrashMarker());
 
     setAudioTable("");
-    EXPECT_FALSE(m_mixer.Init());
-    EXPECT_EQ(m_mixer.policy().error(), MixError::NoPolicy);
+    EXPECT_FALSE(mixer.Init());
+    EXPECT_EQ(mixer.policy().error(), MixError::NoPolicy);
 }
 
 } // namespace
