@@ -60,7 +60,7 @@ void measureLatency(benchmark::State& state, const std::function<void()>& play, 
 
 void noteLatencyMixer(benchmark::State& state) {
     constexpr float kShortNoteSeconds = 0.05f;
-    test::Sandbox sandbox({.audio = engine::AudioOutput::Speakers});
+    Sandbox sandbox({.audio = engine::AudioOutput::Speakers});
     sandbox.java().answer("getPhoneCfg", R"({"enable_mix": 1, "phone_cfg": []})");
     KWaveMixEngine mixer;
     const std::string note = noteSamplePath("c2");
@@ -79,7 +79,7 @@ void noteLatencyMixer(benchmark::State& state) {
 BENCHMARK(noteLatencyMixer)->UseManualTime()->Iterations(kLatencyTrials)->Unit(benchmark::kMillisecond);
 
 void noteLatencyEffectPlayer(benchmark::State& state) {
-    const test::Sandbox sandbox({.audio = engine::AudioOutput::Speakers});
+    const Sandbox sandbox({.audio = engine::AudioOutput::Speakers});
     engine::AudioPlayer& player = engine::audio();
     const std::string note = noteSamplePath("c2");
     player.preloadEffect(note);
@@ -90,7 +90,7 @@ BENCHMARK(noteLatencyEffectPlayer)->UseManualTime()->Iterations(kLatencyTrials)-
 
 void mixPassOf64Voices(benchmark::State& state) {
     constexpr int kVoices = 64;
-    const test::Sandbox sandbox;
+    const Sandbox sandbox;
     SampleBank samples({}, {}, kRate);
     const LoopPlan plan = *LoopPlan::forGap(kPeriodFrames, kRate, kPeriodFrames);
     engine::AudioDevice device(engine::AudioOutput::ByHand, kPeriodFrames);
@@ -115,7 +115,7 @@ void mixPassOf64Voices(benchmark::State& state) {
 BENCHMARK(mixPassOf64Voices)->Unit(benchmark::kMicrosecond);
 
 void preloadNotes(benchmark::State& state, bool cached) {
-    const test::Sandbox sandbox;
+    const Sandbox sandbox;
     const auto preloadAll = [&sandbox](bool save) {
         SampleBank samples(sandbox.profile(), "bench", kRate);
         for (const std::string_view name : kNoteNames) {

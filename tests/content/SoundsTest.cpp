@@ -6,7 +6,7 @@ namespace melorune {
 namespace {
 
 using namespace listening;
-using SoundsTest = test::EngineTest;
+using SoundsTest = EngineTest;
 
 constexpr int kFullScale = 32767;
 

@@ -3,6 +3,7 @@
 #include "analytics/KVexloWarper.h"
 #include "core/CSingleton.h"
 #include "core/Deployment.h"
+#include "sound/Sound.h"
 
 #include <cmath>
 #include <cstdio>
@@ -62,6 +63,8 @@ void Sandbox::start() {
         assetRoots.push_back(builtAssets());
     }
     m_io.emplace(engine::IoServices::Config{assetRoots, profile(), kSeed});
+    // The speakers of a test keep time like real ones, and nobody hears them.
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
     m_audio.emplace(m_options.audio);
     if (m_options.window) {
         std::string error;
@@ -77,6 +80,7 @@ void Sandbox::start() {
 void Sandbox::stop() {
     // The scene goes first, since its nodes may use singletons as they leave.
     m_director->runScene(nullptr);
+    shutdownSound();
     KVexloWarper::shutdown();
     CSingletonBase::DeleteAll();
     m_director.reset();

@@ -9,7 +9,7 @@ namespace melorune {
 namespace {
 
 using namespace std::chrono_literals;
-using TrackArchiveTest = test::EngineTest;
+using TrackArchiveTest = EngineTest;
 
 TEST_F(TrackArchiveTest, StoresWritesAndSharesTheNotesWithLongPausesShortened) {
     CMusicTrackArchive& archive = CMusicTrackArchive::instance();
@@ -27,7 +27,7 @@ TEST_F(TrackArchiveTest, StoresWritesAndSharesTheNotesWithLongPausesShortened) {
                                  R"("play_track":[["c1",0],["#f2",500],["e1",3500],["g1",3750],["c",6750]]})";
     EXPECT_EQ(CDataManager::instance().GetDynamicDataMgr().getPlayTrack(), expected);
     EXPECT_EQ(engine::readFile(engine::files().writablePath() + "Track.json"), expected);
-    EXPECT_THAT(java().calls("ShareMusicTrack"), testing::ElementsAre(test::JavaArguments{expected, 2}));
+    EXPECT_THAT(java().calls("ShareMusicTrack"), testing::ElementsAre(JavaArguments{expected, 2}));
 }
 
 } // namespace

@@ -9,7 +9,7 @@ namespace melorune {
 namespace {
 
 /// At 60 beats a minute, so that a beat is 60 frames.
-class MusicPlayerTest : public test::EngineTest {
+class MusicPlayerTest : public EngineTest {
 protected:
     MusicPlayerTest() { startRun(); }
 

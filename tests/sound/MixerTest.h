@@ -7,7 +7,7 @@
 namespace melorune {
 
 /// An app whose audio table turns the mixer on.
-class MixerTest : public test::EngineTest {
+class MixerTest : public EngineTest {
 protected:
     explicit MixerTest(engine::AudioOutput output = engine::AudioOutput::None) : EngineTest({.audio = output}) {
         java().answer("getAssetManager", JavaObject{.isNull = false});

@@ -9,9 +9,9 @@ namespace engine {
 namespace {
 
 namespace listening = melorune::listening;
-using SilentAudioPlayerTest = melorune::test::EngineTest;
+using SilentAudioPlayerTest = melorune::EngineTest;
 
-class AudioPlayerTest : public melorune::test::EngineTest {
+class AudioPlayerTest : public melorune::EngineTest {
 protected:
     AudioPlayerTest() : EngineTest({.audio = AudioOutput::Speakers}) {}
 };
