@@ -86,13 +86,15 @@ std::optional<std::string> readFile(const fs::path& path) {
     if (isFile(path)) {
         file.open(path, std::ios::binary);
     }
-    // Read in pieces, since the files under /proc do not know their size.
-    constexpr std::streamsize kPieceSize = 1 << 16;
+    // One piece holds an ordinary file; those under /proc do not know their size and may take more.
+    constexpr std::streamsize kSmallestPiece = 1 << 12;
+    std::error_code unknown;
+    const auto pieceSize = std::max(static_cast<std::streamsize>(fs::file_size(path, unknown) + 1), kSmallestPiece);
     std::string contents;
     while (file.is_open() && file) {
         const std::size_t filled = contents.size();
-        contents.resize(filled + kPieceSize);
-        file.read(contents.data() + filled, kPieceSize);
+        contents.resize(filled + pieceSize);
+        file.read(contents.data() + filled, pieceSize);
         contents.resize(filled + static_cast<std::size_t>(file.gcount()));
     }
     if (!file.eof() || file.bad()) {
