@@ -49,24 +49,6 @@ void Picture::paste(const Picture& source, int left, int top, int border) {
     }
 }
 
-void Picture::spreadColors() {
-    for (int y = 0; y < m_height; ++y) {
-        for (int x = 0; x < m_width; ++x) {
-            if (at(x, y).alpha != 0) {
-                continue;
-            }
-            Pixel strongest;
-            for (const int dy : {-1, 0, 1}) {
-                for (const int dx : {-1, 0, 1}) {
-                    const Pixel& neighbour = nearest(x + dx, y + dy);
-                    strongest = neighbour.alpha > strongest.alpha ? neighbour : strongest;
-                }
-            }
-            at(x, y) = {strongest.red, strongest.green, strongest.blue, 0};
-        }
-    }
-}
-
 const Picture::Pixel& Picture::nearest(int x, int y) const {
     return m_pixels[std::clamp(y, 0, m_height - 1) * m_width + std::clamp(x, 0, m_width - 1)];
 }

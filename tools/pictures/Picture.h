@@ -24,9 +24,6 @@ public:
     /// filtering never reaches a neighbour.
     void paste(const Picture& source, int left, int top, int border);
 
-    /// Gives clear pixels the colour of a visible neighbour; filtering would otherwise darken every edge.
-    void spreadColors();
-
 private:
     struct Pixel {
         std::uint8_t red = 0;

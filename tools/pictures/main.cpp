@@ -45,8 +45,7 @@ path atDensity(const path& file, int density) {
                         : file.parent_path() / (file.stem().string() + "@2x" + file.extension().string());
 }
 
-bool finish(Picture& picture, const path& file) {
-    picture.spreadColors();
+bool save(const Picture& picture, const path& file) {
     return picture.save(file) || fail(file, "cannot be written");
 }
 
@@ -90,7 +89,7 @@ bool writeTexture(const path& texture, const std::vector<Frame>& frames, Extent 
         }
         sheet.paste(*picture, frame.x * density, frame.y * density, kBorder * density);
     }
-    return finish(sheet, atDensity(texture, density));
+    return save(sheet, atDensity(texture, density));
 }
 
 bool writeIndex(const path& sheet, const path& texture, const std::vector<Frame>& frames) {
@@ -126,8 +125,8 @@ bool writeSheet(const path& sheet, std::span<const path> files) {
 
 bool writePicture(const path& output, const path& input) {
     return std::ranges::all_of(kDensities, [&](int density) {
-        auto picture = Picture::load(atDensity(input, density));
-        return picture ? finish(*picture, atDensity(output, density)) : fail(input, "cannot be read");
+        const auto picture = Picture::load(atDensity(input, density));
+        return picture ? save(*picture, atDensity(output, density)) : fail(input, "cannot be read");
     });
 }
 

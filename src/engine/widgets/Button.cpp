@@ -7,7 +7,7 @@ namespace engine {
 namespace {
 
 constexpr float kPressSteps = 4;
-constexpr Color kDisabledTint{kOpaque, kOpaque, kOpaque, 102};
+constexpr Color kDisabledTint{kOpaque, kOpaque, kOpaque, 140};
 
 } // namespace
 
