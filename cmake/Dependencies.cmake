@@ -5,6 +5,9 @@ find_package(Threads REQUIRED)
 find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
 
+# Only the headers: the game itself never starts a virtual machine.
+find_path(JNI_INCLUDE jni.h HINTS /usr/lib/jvm/default-java ENV JAVA_HOME PATH_SUFFIXES include REQUIRED)
+
 pkg_check_modules(Media REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_mixer fribidi)
 pkg_check_modules(Storage REQUIRED IMPORTED_TARGET sqlite3 libcurl)
 pkg_check_modules(Codecs REQUIRED IMPORTED_TARGET libmpg123 samplerate zlib oauth RapidJSON)

@@ -8,6 +8,9 @@
 /// does the desktop host.
 namespace melorune::NativeCallbacks {
 
+/// The result of `sendEmailCallback` that means success.
+inline constexpr int kMailSent = 1;
+
 // From any thread
 
 void notifyNetWorkChange(int state);
@@ -42,5 +45,7 @@ void modifyEnergy(bool add, int count);
 void modifyGold(bool add, int count);
 void modifyDiamond(bool add, int count);
 void backKeyClicked();
+/// Posts the renderer's note on a touch as the event "touchLog".
+void touchLog(const std::string& text);
 
 } // namespace melorune::NativeCallbacks

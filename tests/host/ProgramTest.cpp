@@ -1,0 +1,84 @@
+#include "engine/io/Files.h"
+#include "host/ProfileLock.h"
+#include "rig/TempFolder.h"
+#include "support/Shell.h"
+
+#include <gmock/gmock.h>
+
+namespace melorune {
+namespace {
+
+using ::testing::HasSubstr;
+
+/// Runs the real programs in a home folder of their own, with no display and no sound device.
+class ProgramTest : public ::testing::Test {
+protected:
+    ShellResult run(const std::string& command) {
+        return runShell(m_home.path(),
+                        "unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER XDG_DATA_HOME XDG_CONFIG_HOME\n"
+                        "export HOME=$PWD XDG_RUNTIME_DIR=$PWD SDL_AUDIODRIVER=none\n" +
+                            command);
+    }
+
+    TempFolder m_home;
+};
+
+TEST_F(ProgramTest, SaysWhyItCannotStart) {
+    std::string error;
+    const auto otherGame = ProfileLock::acquire(m_home / "busy", error);
+    engine::writeFile(m_home / "bad.json", "{\n\"audio\" 1}");
+    engine::writeFile(m_home / "config/melorune/settings.json", R"({"colour": 1})");
+
+    const std::tuple<const char*, int, const char*> cases[] = {
+        {"melorune --help", 0, "--profile DIR"},
+        {"melorune --version", 0, "melorune 1."},
+        {"melorune --fast", 2, "--fast: unknown option"},
+        {"melorune --profile", 2, "--profile: expects"},
+        {"melorune --assets=nowhere", 2, "--assets: expects"},
+        {"melorune --settings bad.json", 2, "bad.json: line 2, column 9"},
+        {"melorune --settings none.json", 2, "none.json: the file cannot be read"},
+        {"XDG_CONFIG_HOME=$PWD/config melorune", 2, "\"colour\" is not a setting"},
+        {"melorune --profile bad.json/profile", 1, "cannot be written to"},
+        {"melorune --profile busy", 1, "already running"},
+        {"timeout 20 melorune", 1, "display"},
+        {"melorune-driver --seed x", 2, "--seed: expects"},
+    };
+    for (const auto& [command, status, message] : cases) {
+        const ShellResult result = run(command);
+        EXPECT_EQ(result.status, status) << command;
+        EXPECT_THAT(result.output, HasSubstr(message)) << command;
+    }
+    EXPECT_EQ(engine::readFile(m_home / "bad.json"), "{\n\"audio\" 1}");
+}
+
+TEST_F(ProgramTest, TheDriverAnswersEachLineAndKeepsTheProfile) {
+    const ShellResult first =
+        run(R"(printf 'set a text two  words\nset n int 5\n' | melorune-driver --profile p 2>log)");
+    EXPECT_EQ(first.status, 0);
+
+    const ShellResult second =
+        run(R"(printf 'get a\n\nframes x\nget n\nfly\npress nothing\n' | melorune-driver --profile p 2>log)");
+    EXPECT_EQ(second.status, 1);
+    EXPECT_EQ(second.output, R"({"value":"two  words","ok":true}
+{"ok":false,"error":"usage: frames N"}
+{"value":5,"ok":true}
+{"ok":false,"error":"unknown command \"fly\""}
+{"ok":false,"error":"no node named \"nothing\" shows"}
+)");
+}
+
+TEST_F(ProgramTest, ACrashLeavesAMinidumpUnderTheVersionCode) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__) || !defined(__x86_64__)
+    GTEST_SKIP() << "a sanitizer takes the crashes itself, and the dump reader is built for x86-64";
+#endif
+    const ShellResult result = run(R"(
+        SDL_VIDEODRIVER=offscreen melorune --profile p & game=$!
+        while [ ! -e p/music ] && [ ! -e p/level.csv ] && kill -0 $game; do sleep 0.05; done
+        kill -SEGV $game; wait $game
+        )" MELORUNE_STACKWALK " p/ccrash/[0-9]*/*.dmp 2>/dev/null");
+    EXPECT_THAT(result.output, HasSubstr("Crash reason:  SIGSEGV"));
+    EXPECT_THAT(result.output, HasSubstr("melorune + 0x"));
+}
+
+} // namespace
+} // namespace melorune
