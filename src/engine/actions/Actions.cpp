@@ -61,7 +61,8 @@ Action chain(double duration, std::size_t count, ActionAt actionAt) {
                         if (!playing) {
                             playing = action.start(node);
                         }
-                        if (elapsed < duration && elapsed - offset < action.duration) {
+                        // A curve that swings back gives negative times, which must not hold an instant.
+                        if (elapsed < duration && std::max(elapsed - offset, 0.0) < action.duration) {
                             playing(elapsed - offset);
                             return;
                         }

@@ -10,35 +10,35 @@ public:
     virtual ~FrameHooks() = default;
 
     /// A whole step, and within it the timers and actions.
-    virtual timeval* OnLoopBegin(timeval*) = 0;
-    virtual void OnLoopEnd() = 0;
-    virtual timeval* OnUpdateBegin(timeval*) = 0;
-    virtual void OnUpdateEnd() = 0;
+    virtual timeval* OnLoopBegin(timeval*) { return nullptr; }
+    virtual void OnLoopEnd() {}
+    virtual timeval* OnUpdateBegin(timeval*) { return nullptr; }
+    virtual void OnUpdateEnd() {}
 
     /// A whole drawing; within it the render pass, which clears, visits the scene and flushes.
-    virtual timeval* OnDrawSceneBegin(timeval*) = 0;
-    virtual void OnDrawSceneEnd() = 0;
-    virtual timeval* OnRenderBegin(timeval*) = 0;
-    virtual void OnRenderEnd() = 0;
-    virtual timeval* OnRenderClearBegin(timeval*) = 0;
-    virtual void OnRenderClearEnd() = 0;
-    virtual timeval* OnVisitSceneBegin(timeval*) = 0;
-    virtual void OnVisitSceneEnd() = 0;
-    virtual timeval* OnFlushGlBegin(timeval*) = 0;
-    virtual void OnFlushGlEnd() = 0;
+    virtual timeval* OnDrawSceneBegin(timeval*) { return nullptr; }
+    virtual void OnDrawSceneEnd() {}
+    virtual timeval* OnRenderBegin(timeval*) { return nullptr; }
+    virtual void OnRenderEnd() {}
+    virtual timeval* OnRenderClearBegin(timeval*) { return nullptr; }
+    virtual void OnRenderClearEnd() {}
+    virtual timeval* OnVisitSceneBegin(timeval*) { return nullptr; }
+    virtual void OnVisitSceneEnd() {}
+    virtual timeval* OnFlushGlBegin(timeval*) { return nullptr; }
+    virtual void OnFlushGlEnd() {}
 
     /// Within a flush, for each batch: setting its clip, setting its texture and blend, and handing over its
     /// triangles; then, once, the calls to the graphics driver.
-    virtual timeval* OnFillCustomBegin(timeval*) = 0;
-    virtual void OnFillCustomEnd() = 0;
-    virtual timeval* OnFillQuadBegin(timeval*) = 0;
-    virtual void OnFillQuadEnd() = 0;
-    virtual timeval* OnDrawQuadBegin(timeval*) = 0;
-    virtual void OnDrawQuadEnd() = 0;
-    virtual timeval* OnGlCallBegin(timeval*) = 0;
-    virtual void OnGlCallEnd() = 0;
+    virtual timeval* OnFillCustomBegin(timeval*) { return nullptr; }
+    virtual void OnFillCustomEnd() {}
+    virtual timeval* OnFillQuadBegin(timeval*) { return nullptr; }
+    virtual void OnFillQuadEnd() {}
+    virtual timeval* OnDrawQuadBegin(timeval*) { return nullptr; }
+    virtual void OnDrawQuadEnd() {}
+    virtual timeval* OnGlCallBegin(timeval*) { return nullptr; }
+    virtual void OnGlCallEnd() {}
 
-    virtual void OnSwapBuffer() = 0;
+    virtual void OnSwapBuffer() {}
 };
 
 /// Called around the dispatch of each touch event.
