@@ -1,8 +1,8 @@
 #include "sound/CMusicTrackArchive.h"
 
-#include "core/GameClient.h"
 #include "data/CDataManager.h"
 #include "data/player/CUserData.h"
+#include "engine/io/Clock.h"
 #include "engine/io/Files.h"
 #include "platform/NativeUtils.h"
 
@@ -28,7 +28,7 @@ void CMusicTrackArchive::AddTrack(std::string_view note) {
     if (!m_begun) {
         return;
     }
-    const std::int64_t now = GameClient::GetGameMillisecond();
+    const std::int64_t now = engine::clock::unixMilliseconds();
     if (m_entries.empty()) {
         m_timeBase = now;
     } else {
