@@ -10,8 +10,8 @@
 namespace melorune {
 
 class CBattleSettlement;
-class CLevelRecord;
 class CPlayerManger;
+struct CLevelRecord;
 
 /// The game flow: where screens ask to go home, play or pause, and where those moves are paid for.
 class CLogic {
@@ -38,6 +38,8 @@ public:
     /// Milliseconds since the last song was started.
     std::int64_t GetBattleTime() const;
 
+    /// Loops silent music, which keeps the sound device awake so that the first note is not late.
+    static void playSilence();
     /// Plays the next note of the button tune.
     void playBtnEffect();
 
@@ -73,7 +75,7 @@ public:
 
 private:
     bool payForRun(int level, int lives);
-    void _onSocialShare(bool captured, const std::string& file);
+    void _onSocialShare(bool captured, const std::string& path);
 
     std::unique_ptr<CPlayerManger> m_player;
     std::unique_ptr<CBattleSettlement> m_settlement;

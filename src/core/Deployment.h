@@ -38,6 +38,7 @@ struct Deployment {
     int analyticsPacketPauseMs = 10000; ///< The uploader's rest after each packet.
 
     // Contact
+    std::string awardMailbox; ///< Where the winner of a hall challenge writes to.
 };
 
 /// The values in force. They are written only while the game is not running.

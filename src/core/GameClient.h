@@ -3,6 +3,7 @@
 #include "core/CSingleton.h"
 #include "engine/scene/Subscription.h"
 
+#include <atomic>
 #include <cstdint>
 #include <ctime>
 #include <memory>
@@ -21,6 +22,9 @@ public:
 
     /// Sets up the scene, the tables and the network, and shows the logo.
     void StartGame();
+
+    /// Takes down the scene, and with it the logo's loader thread.
+    void EndGame();
 
     /// Makes the game flow and starts ticking it, once the data is loaded.
     void startLogic();
@@ -57,7 +61,7 @@ private:
     void update(float dt);
 
     std::int64_t m_sleepMillisecond = 0;
-    bool m_started = false;
+    std::atomic<bool> m_started = false; ///< The Java side asks from any thread.
     std::unique_ptr<CLogic> m_logic;
     std::unique_ptr<CGameNet> m_net;
     engine::Subscription m_tick;

@@ -13,6 +13,8 @@ class GameScreen : public engine::Node {};
 class GameEngine : public CSingleton<GameEngine> {
 public:
     void RunEngine();
+    /// Removes and frees everything in the scene.
+    void endEngine();
     GameScreen* GetScreen() const { return m_screen.get(); }
 
     void RunScene(const engine::Ref<engine::Node>& page) { fill(kPage, page); }

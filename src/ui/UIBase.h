@@ -6,6 +6,7 @@
 #include "engine/widgets/Button.h"
 #include "ui/Payload.h"
 #include "ui/eUI.h"
+#include "ui/text/TextBinding.h"
 #include "ui/text/eLanguage.h"
 
 #include <functional>
@@ -69,13 +70,14 @@ protected:
     engine::Sprite& sprite(std::string_view name) { return node<engine::Sprite>(name); }
     engine::Button& button(std::string_view name) { return node<engine::Button>(name); }
     /// The timeline of the layout that is included under that name.
-    engine::Timeline& timelineOf(std::string_view name) { return node<engine::Layout>(name).timeline(); }
+    engine::Timeline& timelineOf(std::string_view name);
 
     void showNumber(std::string_view labelName, int number);
 
     /// Gives a label, or a button's title, the translation of `key`. English stays as the layout has it.
     void translate(std::string_view labelName, std::string_view key);
     void translateButton(std::string_view buttonName, std::string_view key);
+    void translate(TextBinding binding);
 
     /// Lets a click on the button play the button note and then run `action`.
     void onClick(std::string_view buttonName, std::function<void()> action);

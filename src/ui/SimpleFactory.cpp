@@ -1,0 +1,70 @@
+#include "ui/SimpleFactory.h"
+
+#include "ui/screens/Masks.h"
+#include "ui/screens/home/ModalDialogs.h"
+#include "ui/screens/home/UIInfo.h"
+#include "ui/screens/play/UIPause.h"
+
+#include <algorithm>
+#include <array>
+
+namespace melorune {
+namespace {
+
+struct Product {
+    eUI id;
+    engine::Ref<UIBase> (*make)();
+};
+
+template <typename Screen>
+constexpr Product product(eUI id) {
+    return {id, []() -> engine::Ref<UIBase> { return engine::make<Screen>(); }};
+}
+
+constexpr std::array kProducts{
+    // Main screens and tab pages
+    product<UIInfo>(eUI::TopBar),
+
+    // Masks and small dialogs
+    product<UIGrayBG>(eUI::GrayMask),
+    product<UIMaskLoading>(eUI::LoadingMask),
+    product<UIFailToPay>(eUI::FailToPay),
+    product<UIExitGame>(eUI::ExitGame),
+    product<UIConfirm>(eUI::ConfirmRestart),
+    product<UINeedRate>(eUI::NeedRate),
+    product<UIEmailAward>(eUI::EmailAward),
+
+    // Stores and rewards
+
+    // During a run
+    product<UIPause>(eUI::Pause),
+
+    // After a run
+
+    // Sharing
+
+    // Song cards
+
+    // Home cards
+
+    // Hall cards
+
+    // Settings rows
+};
+
+} // namespace
+
+engine::Ref<UIBase> SimpleFactory::createProduct(eUI id) const {
+    const auto* const found = std::ranges::find(kProducts, id, &Product::id);
+    if (found == kProducts.end()) {
+        return nullptr;
+    }
+    auto made = found->make();
+    if (!made->init()) {
+        return nullptr;
+    }
+    made->m_eUI = id;
+    return made;
+}
+
+} // namespace melorune
