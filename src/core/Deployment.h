@@ -39,6 +39,8 @@ struct Deployment {
 
     // Contact
     std::string awardMailbox; ///< Where the winner of a hall challenge writes to.
+    std::string feedbackMailbox; ///< Shown in the feedback row of the settings.
+    std::string contactMailbox; ///< Shown in the rating row.
 };
 
 /// The values in force. They are written only while the game is not running.

@@ -1,8 +1,12 @@
 #include "ui/SimpleFactory.h"
 
+#include "ui/cards/SettingsRows.h"
+#include "ui/cards/SongCards.h"
 #include "ui/screens/Masks.h"
 #include "ui/screens/home/ModalDialogs.h"
 #include "ui/screens/home/UIInfo.h"
+#include "ui/screens/home/UIMe.h"
+#include "ui/screens/home/UIMusic.h"
 #include "ui/screens/play/UIPause.h"
 
 #include <algorithm>
@@ -24,6 +28,8 @@ constexpr Product product(eUI id) {
 constexpr std::array kProducts{
     // Main screens and tab pages
     product<UIInfo>(eUI::TopBar),
+    product<UIMusic>(eUI::MusicTab),
+    product<UIMe>(eUI::SettingsTab),
 
     // Masks and small dialogs
     product<UIGrayBG>(eUI::GrayMask),
@@ -31,6 +37,7 @@ constexpr std::array kProducts{
     product<UIFailToPay>(eUI::FailToPay),
     product<UIExitGame>(eUI::ExitGame),
     product<UIConfirm>(eUI::ConfirmRestart),
+    product<UILanguage>(eUI::Language),
     product<UINeedRate>(eUI::NeedRate),
     product<UIEmailAward>(eUI::EmailAward),
 
@@ -44,12 +51,28 @@ constexpr std::array kProducts{
     // Sharing
 
     // Song cards
+    product<ItemPlayMusic>(eUI::CardPlayMusic),
+    product<ItemPlayLockedPay>(eUI::CardLockedPay),
+    product<ItemPlayLockedLevel>(eUI::CardLockedLevel),
+    product<ItemPlayLockedStar>(eUI::CardLockedStar),
+    product<ItemPlayLockedDiamond>(eUI::CardLockedDiamond),
+    product<ItemPlayNoMore>(eUI::CardNoMore),
+    product<ItemPlayNoMore>(eUI::CardNoMoreSecond),
+    product<ItemBackBtn>(eUI::CardBackButton),
 
     // Home cards
 
     // Hall cards
 
     // Settings rows
+    product<ItemSound>(eUI::CardSound),
+    product<ItemTone>(eUI::CardTone),
+    product<ItemInviteFriends>(eUI::CardInviteFriends),
+    product<ItemFeedback>(eUI::CardFeedback),
+    product<ItemRate>(eUI::CardRate),
+    product<ItemLanguage>(eUI::CardLanguage),
+    product<ItemVersion>(eUI::CardVersion),
+    product<ItemEN>(eUI::CardLanguageChoice),
 };
 
 } // namespace

@@ -44,15 +44,22 @@ engine::TableSource CardList::sourceFor(const CardList* list) {
     };
 }
 
-void CardList::setRows(std::vector<Row> rows) {
+void CardList::setRows(std::vector<Row> rows, std::optional<float> depth) {
     m_rows = std::move(rows);
+    if (depth) {
+        // Binding has effects, such as using up a song's opening animation: not for rows that nobody sees.
+        m_placing = true;
+        reload();
+        setOffset({0, minOffset().y + *depth});
+        m_placing = false;
+    }
     reload();
 }
 
 void CardList::fill(TableCell& cell) const {
     // A copy, since binding a card may change the rows.
     const Row row = m_rows[cell.row()];
-    if (row.card == eUI::None) {
+    if (m_placing || row.card == eUI::None) {
         return;
     }
     const auto generator = CItemGeneratorManager::instance().productItem(row.card);

@@ -29,8 +29,12 @@ public:
     explicit CardList(engine::Rect area);
 
     const std::vector<Row>& rows() const { return m_rows; }
-    /// Keeps the distance from the top.
-    void setRows(std::vector<Row> rows);
+    /// Shows them scrolled to `depth`, or else as far as the former rows were. Only the rows that are then in
+    /// view are bound.
+    void setRows(std::vector<Row> rows, std::optional<float> depth = {});
+
+    /// How far the list is scrolled from its top.
+    float depth() const { return offset().y - minOffset().y; }
 
 protected:
     /// Gives the cards back before the clean-up reaches them, for they live on in the pool.
@@ -41,6 +45,7 @@ private:
     void fill(engine::TableCell& cell) const;
 
     std::vector<Row> m_rows;
+    bool m_placing = false;
 };
 
 } // namespace melorune

@@ -1,0 +1,185 @@
+#include "ui/cards/SettingsRows.h"
+
+#include "analytics/records/CMusicMixActionArchive.h"
+#include "analytics/records/CUIShowArchive.h"
+#include "core/CLogic.h"
+#include "core/Deployment.h"
+#include "core/Notifications.h"
+#include "data/player/CPlayerManger.h"
+#include "engine/audio/AudioPlayer.h"
+#include "engine/scene/NotificationCenter.h"
+#include "platform/NativeUtils.h"
+#include "services/plugins/CSharePlugin.h"
+#include "sound/SimpleAudioMixEngine.h"
+#include "ui/UIManager.h"
+#include "ui/text/LanguageManage.h"
+
+namespace melorune {
+namespace {
+
+constexpr float kToneIconScale = 1.6f;
+
+constexpr auto kLanguageNameKeys = std::to_array<std::pair<eLanguage, std::string_view>>({
+    {eLanguage::English, "English"},
+    {eLanguage::ChineseSimplified, "Chinese (Sim)"},
+    {eLanguage::ChineseTraditional, "Chinese (Traditional)"},
+    {eLanguage::German, "German"},
+    {eLanguage::Portuguese, "Portuguese"},
+    {eLanguage::Spanish, "Spanish"},
+    {eLanguage::Arabic, "Arabic"},
+    {eLanguage::Korean, "Korean"},
+    {eLanguage::Japanese, "Japanese"},
+    {eLanguage::Russian, "Russian"},
+});
+
+} // namespace
+
+void SettingsRow::Notify(Payload /*record*/) {
+    setTextFontSize();
+    translate(TextBinding::SettingsRows);
+    showDetails();
+}
+
+void SettingsRow::onHighlight() {
+    node("pressed").setVisible(true);
+}
+
+void SettingsRow::onUnhighlight() {
+    node("pressed").setVisible(false);
+}
+
+void SettingsRow::showSwitch(bool on) {
+    label("text_on").setText(on ? "On" : "Off");
+    translate("text_on", on ? "ON" : "OFF");
+    timeline().hold(on ? timeline().lastFrame() : 0);
+}
+
+void SettingsRow::showAddress(const std::string& address) {
+    label("text_mail").setText(address);
+    timeline().hold(address.empty() ? 0 : timeline().lastFrame());
+}
+
+void ItemSound::showDetails() {
+    const bool on = logic().player().mirrors().soundOn;
+    sprite("icon_sound").setPicture(on ? "icon_sound.png" : "icon_soundoff.png");
+    showSwitch(on);
+}
+
+void ItemSound::onClicked() {
+    logic().playBtnEffect();
+    _switch(!logic().player().mirrors().soundOn);
+    Notify({});
+}
+
+void ItemSound::_switch(bool on) {
+    const float volume = on ? 1 : 0;
+    engine::audio().setBackgroundMusicVolume(volume);
+    engine::audio().setEffectsVolume(volume);
+    logic().player().SetVolOnOff(on);
+    logic().player().SetVol(volume);
+}
+
+void ItemTone::Notify(Payload /*record*/) {
+    constexpr std::string_view kTitle = "Auto sound quality control";
+    setTextFontSize();
+    sprite("icon_sound").setPicture("sound_quality.png");
+    sprite("icon_sound").setScale(kToneIconScale);
+    label("text_sound_Setting").setText(kTitle);
+    translate("text_sound_Setting", kTitle);
+    showSwitch(getTone() != 0);
+}
+
+void ItemTone::onClicked() {
+    logic().playBtnEffect();
+    UIManager::instance().Push(eUI::ConfirmRestart);
+    reportTone(MixAction::ToneRowTapped, getTone());
+}
+
+int ItemTone::getTone() {
+    return SimpleAudioMixEngine::getInstance().getUserEnableMix();
+}
+
+bool ItemInviteFriends::init() {
+    if (!loadCard("Node_invitefriends.csb")) {
+        return false;
+    }
+    reportScreen(ShowTab::Settings, ShowArea::InviteFriendsRow, ShowAction::Shown);
+    if (!NativeUtils::isWeChatInstalled() && CSharePlugin::isFacebookInstalled()) {
+        sprite("icon_invitefriends").setPicture("icon_facebook.png");
+    }
+    return true;
+}
+
+void ItemInviteFriends::_shareLogic() {
+    reportScreen(ShowTab::Settings, ShowArea::InviteFriendsRow, ShowAction::Tapped);
+    auto& sharing = plugin<CSharePlugin>();
+    sharing.resetShareData();
+    sharing.setShareType(ShareType::Settings);
+    m_shareHandler = sharing.setShareOverCallback(_shareCallback);
+    sharing.share(CSharePlugin::isFacebookInstalled() ? SharePlatform::Invite : SharePlatform::Other);
+}
+
+void ItemInviteFriends::_shareCallback(ShareResult result, SharePlatform /*platform*/) {
+    auto& sharing = plugin<CSharePlugin>();
+    if (result == ShareResult::Shared && sharing.haventSharedSettingToday()) {
+        sharing.saveTodaySettingTime();
+    }
+}
+
+void ItemFeedback::showDetails() {
+    showAddress(deployment().feedbackMailbox);
+}
+
+void ItemFeedback::onClicked() {
+    CLogic::showFeedback(true);
+}
+
+void ItemRate::showDetails() {
+    showAddress(deployment().contactMailbox);
+}
+
+void ItemRate::onClicked() {
+    logic().playBtnEffect();
+    NativeUtils::doRateUs();
+    logic().player().setIsNeedRate(false);
+}
+
+void ItemLanguage::onClicked() {
+    logic().playBtnEffect();
+    UIManager::instance().Push(eUI::Language);
+}
+
+void ItemVersion::showDetails() {
+    label("text_number").setText(NativeUtils::getVersionName());
+}
+
+bool ItemEN::init() {
+    m_choices = engine::notifications().observe(notification::kChooseLanguage, [this](const std::any& language) {
+        if (const auto* const chosen = std::any_cast<eLanguage>(&language)) {
+            _refresh(*chosen);
+        }
+    });
+    return loadCard("Node_choselanguage.csb");
+}
+
+void ItemEN::Notify(Payload record) {
+    const LanguageChoice choice = record.as<LanguageChoice>() ? *record.as<LanguageChoice>() : LanguageChoice{};
+    m_languageType = choice.language;
+    for (const auto& [language, key] : kLanguageNameKeys) {
+        if (language == m_languageType) {
+            label("Text_language").setText(LanguageManage::getInstance().getlanguageData(key));
+        }
+    }
+    _refresh(choice.selected);
+}
+
+void ItemEN::_refresh(eLanguage selected) {
+    node("CheckBox").setVisible(selected == m_languageType);
+}
+
+void ItemEN::onClicked() {
+    logic().playBtnEffect();
+    engine::notifications().post(notification::kChooseLanguage, m_languageType);
+}
+
+} // namespace melorune
