@@ -1,9 +1,14 @@
 #include "ui/SimpleFactory.h"
 
+#include "ui/cards/HallCards.h"
+#include "ui/cards/HomeCards.h"
 #include "ui/cards/SettingsRows.h"
 #include "ui/cards/SongCards.h"
+#include "ui/cards/VideoCards.h"
 #include "ui/screens/Masks.h"
 #include "ui/screens/home/ModalDialogs.h"
+#include "ui/screens/home/UIHall.h"
+#include "ui/screens/home/UIHome.h"
 #include "ui/screens/home/UIInfo.h"
 #include "ui/screens/home/UIMe.h"
 #include "ui/screens/home/UIMusic.h"
@@ -28,7 +33,9 @@ constexpr Product product(eUI id) {
 constexpr std::array kProducts{
     // Main screens and tab pages
     product<UIInfo>(eUI::TopBar),
+    product<UIHome>(eUI::HomeTab),
     product<UIMusic>(eUI::MusicTab),
+    product<UIHall>(eUI::HallTab),
     product<UIMe>(eUI::SettingsTab),
 
     // Masks and small dialogs
@@ -39,6 +46,7 @@ constexpr std::array kProducts{
     product<UIConfirm>(eUI::ConfirmRestart),
     product<UILanguage>(eUI::Language),
     product<UINeedRate>(eUI::NeedRate),
+    product<UIRecomend>(eUI::Recommend),
     product<UIEmailAward>(eUI::EmailAward),
 
     // Stores and rewards
@@ -61,8 +69,24 @@ constexpr std::array kProducts{
     product<ItemBackBtn>(eUI::CardBackButton),
 
     // Home cards
+    product<ItemSignIn>(eUI::CardSignIn),
+    product<ItemVideo>(eUI::CardVideo),
+    product<ItemNotice>(eUI::CardNotice),
+    product<ItemHomeFeedback>(eUI::CardHomeFeedback),
+    product<ItemTaskInvite>(eUI::CardTaskInvite),
+    product<ItemFirstCharge>(eUI::CardFirstCharge),
+    product<ItemHomeHallView>(eUI::CardHomeHallView),
+    product<ItemHomeHallPlay>(eUI::CardHomeHallPlay),
 
     // Hall cards
+    product<ItemHall>(eUI::CardHall),
+    product<ItemHallStart>(eUI::CardHallStart),
+    product<ItemHallReplay>(eUI::CardHallReplay),
+    product<ItemHallUnlocked>(eUI::CardHallUnlocked),
+    product<ItemHallExpect>(eUI::CardHallExpect),
+    product<ItemHallLocked>(eUI::CardHallLocked),
+    product<ItemHallVideo>(eUI::CardHallVideo),
+    product<ItemHallMore>(eUI::CardHallMore),
 
     // Settings rows
     product<ItemSound>(eUI::CardSound),

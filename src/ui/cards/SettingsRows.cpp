@@ -104,9 +104,7 @@ bool ItemInviteFriends::init() {
         return false;
     }
     reportScreen(ShowTab::Settings, ShowArea::InviteFriendsRow, ShowAction::Shown);
-    if (!NativeUtils::isWeChatInstalled() && CSharePlugin::isFacebookInstalled()) {
-        sprite("icon_invitefriends").setPicture("icon_facebook.png");
-    }
+    showInviteTarget("icon_invitefriends");
     return true;
 }
 

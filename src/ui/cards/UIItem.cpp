@@ -1,6 +1,16 @@
 #include "ui/cards/UIItem.h"
 
+#include "engine/actions/Actions.h"
+#include "platform/NativeUtils.h"
+
 namespace melorune {
+namespace {
+
+constexpr float kFadeSeconds = 0.4f;
+constexpr float kPauseSeconds = 0.3f;
+constexpr std::string_view kDisappearing = "disappearing";
+
+} // namespace
 
 bool UIItem::loadCard(std::string_view file) {
     if (!loadRoot(file)) {
@@ -30,6 +40,23 @@ void UIItem::setTextFontSize() {
         label->setText(text);
     }
     root().retranslate();
+}
+
+void UIItem::_disappear(std::function<void()> onGone) {
+    root().run(engine::act::fadeOut(kFadeSeconds), kDisappearing);
+    // A timer, unlike an action, also ends when the card has been scrolled away meanwhile.
+    after(kFadeSeconds + kPauseSeconds, std::move(onGone));
+}
+
+void UIItem::reappear() {
+    root().stopAction(kDisappearing);
+    root().setOpacity(engine::kOpaque);
+}
+
+void UIItem::showInviteTarget(std::string_view iconName) {
+    if (!NativeUtils::isWeChatInstalled() && NativeUtils::isFacebookInstalled()) {
+        sprite(iconName).setPicture("icon_facebook.png");
+    }
 }
 
 } // namespace melorune

@@ -27,6 +27,14 @@ protected:
     /// Gives the labels back the texts, fonts and sizes of the layout, so that translating starts afresh.
     void setTextFontSize();
 
+    /// Fades a spent card out, and then calls `onGone`, which has its row removed.
+    void _disappear(std::function<void()> onGone);
+    /// Undoes that, for a card that comes back from the pool.
+    void reappear();
+
+    /// Shows the friends' network as the icon where an invitation would go there.
+    void showInviteTarget(std::string_view iconName);
+
 private:
     struct DesignedText {
         engine::Ref<engine::Label> label;

@@ -1,23 +1,21 @@
 #pragma once
 
-#include "engine/io/Text.h"
-
-#include <algorithm>
+#include <cstdint>
 #include <string>
 
 // How figures are shown on more than one screen.
 namespace melorune {
 
 /// A countdown, as in "02:05". Whole hours are left out.
-inline std::string minutesAndSeconds(int seconds) {
-    constexpr int kSixty = 60;
-    seconds = std::max(seconds, 0);
-    return engine::format("%02d:%02d", seconds / kSixty % kSixty, seconds % kSixty);
-}
+std::string minutesAndSeconds(int seconds);
+
+/// The time from now to the last second of the local day in which `when` lies, as in "03:05:09".
+std::string timeUntilDayEnds(std::int64_t when);
+
+/// A speed in tiles a second, as in "5.100".
+std::string speedText(float speed);
 
 /// How full a bar is. At the top level nothing more is needed, and the bar stays empty.
-inline float fractionOf(int have, int needed) {
-    return needed > 0 ? static_cast<float>(have) / static_cast<float>(needed) : 0;
-}
+float fractionOf(int have, int needed);
 
 } // namespace melorune

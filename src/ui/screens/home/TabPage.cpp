@@ -15,13 +15,13 @@ bool isSongCard(eUI card) {
 
 } // namespace
 
-bool TabPage::loadPage(std::string_view file, std::optional<engine::Rect> area) {
+bool TabPage::loadPage(std::string_view file) {
     if (!loadRoot(file)) {
         return false;
     }
     const engine::Rect betweenBars{0, logic().pageAreaBottom + kListLift, engine::director().visibleSize().width,
                                    logic().pageAreaHeight};
-    m_list = engine::make<CardList>(area.value_or(betweenBars));
+    m_list = engine::make<CardList>(betweenBars);
     node("listHolder").addChild(m_list);
     timeline().play();
     return true;

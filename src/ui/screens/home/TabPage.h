@@ -12,8 +12,8 @@ public:
     void onLanguageChanged(eLanguage /*language*/) override { list().reload(); }
 
 protected:
-    /// Loads the page's layout, plays it, and adds the list: over `area`, or else between the two bars.
-    bool loadPage(std::string_view file, std::optional<engine::Rect> area = {});
+    /// Loads the page's layout, plays it, and adds the list between the two bars.
+    bool loadPage(std::string_view file);
     CardList& list() const { return *m_list; }
 
     /// The player may be about to leave the game: report what has been counted.

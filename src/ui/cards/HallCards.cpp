@@ -1,0 +1,276 @@
+#include "ui/cards/HallCards.h"
+
+#include "analytics/records/CUIShowArchive.h"
+#include "battle/model/BattleField.h"
+#include "core/CLogic.h"
+#include "core/GameClient.h"
+#include "data/player/CLevelRecord.h"
+#include "engine/io/Text.h"
+#include "services/plugins/CWorldRankPlugin.h"
+#include "ui/text/LanguageManage.h"
+#include "ui/text/Wording.h"
+
+#include <array>
+#include <numbers>
+
+namespace melorune {
+namespace {
+
+// The blank at the end belongs to the name.
+constexpr std::string_view kChallengeButton = "Button_challenge_view ";
+constexpr std::string_view kFiguresTimer = "figures";
+
+constexpr float kFiguresSeconds = 3;
+constexpr float kUnitGap = 16;
+
+// Around how many people play, for want of rank data.
+constexpr int kOpenHallCrowd = 50'000;
+constexpr int kReplayCrowd = 30'000;
+constexpr int kSmallCrowd = 5'000;
+
+// In the order of `HallCard::Medal`.
+constexpr std::array kMedalFrames{std::pair{"bg_hall_metal_bronze.png", "icon_hall_metal_bronze.png"},
+                                  std::pair{"bg_hall_metal_silver.png", "icon_hall_metal_silver.png"},
+                                  std::pair{"bg_hall_metal_locked.png", "icon_hall_metal_locked.png"}};
+
+const char* rankOf(const CHallInfo& hall) {
+    return hall.hallNumber == HallNumber::Beginner ? "BEGINNER" : "SKILLED";
+}
+
+} // namespace
+
+std::optional<float> worldBestSpeed(int hallId) {
+    const RankModle model = plugin<CWorldRankPlugin>().getModleByMode(hallId);
+    return model.mode == 0 ? std::nullopt : std::optional(engine::toFloat(model.first));
+}
+
+int HallCard::getOnlineNumber(int base, std::int64_t unixSeconds) {
+    constexpr int kPeriod = 120;
+    constexpr int kPeak = 59;
+    constexpr double kSwing = 100;
+    const double phase = static_cast<double>(unixSeconds % kPeriod - kPeak) * 2 * std::numbers::pi / kPeriod;
+    return base + static_cast<int>(std::cos(phase) * base / kSwing);
+}
+
+bool HallCard::loadHallCard(Look look) {
+    if (!loadCard("card_hall.csb")) {
+        return false;
+    }
+    timeline().hold(static_cast<int>(look));
+    showMedal(look == Look::Locked || look == Look::More ? Medal::Locked : Medal::Bronze);
+    resetTexts();
+    return true;
+}
+
+void HallCard::resetTexts() {
+    setTextFontSize();
+    translate(TextBinding::HallCards);
+}
+
+void HallCard::showMedal(Medal medal) {
+    const auto& [background, icon] = kMedalFrames.at(static_cast<std::size_t>(medal));
+    sprite("bg_metal").setPicture(background);
+    sprite("icon_metal").setPicture(icon);
+}
+
+void HallCard::showRank(std::string_view labelName, const std::string& rank) {
+    label(labelName).setText(rank);
+    translate(labelName, rank);
+}
+
+void HallCard::followHall(int hallId, int fallbackOnlineBase, float interval) {
+    m_hallId = hallId;
+    m_fallbackOnlineBase = fallbackOnlineBase;
+    updateOnlinePeople();
+    every(interval, [this] { updateOnlinePeople(); }, kFiguresTimer);
+}
+
+void HallCard::onExit() {
+    cancelTimer(kFiguresTimer);
+}
+
+int HallCard::updateBase() const {
+    // The server's figures are not trusted to leave room for the swing.
+    constexpr std::int64_t kLargestCrowd = 1'000'000'000;
+    const RankModle model = plugin<CWorldRankPlugin>().getModleByMode(m_hallId);
+    const std::int64_t crowd = std::int64_t{model.players} + model.correct;
+    return crowd > 0 ? static_cast<int>(std::min(crowd, kLargestCrowd)) : m_fallbackOnlineBase;
+}
+
+float HallCard::ownBestSpeed() const {
+    const CLevelRecord* const record = logic().GetLevelRecord(m_hallId);
+    return record ? record->bestSpeed : 0;
+}
+
+void HallCard::updateOnlinePeople() {
+    const int online = getOnlineNumber(updateBase(), GameClient::GetGameSecond());
+    showNumber("Text_num_player", online);
+    showNumber("Text_numplayer", online);
+
+    const float own = ownBestSpeed();
+    showSpeed("Text_num_world", "Text_world_tile", std::max(worldBestSpeed(m_hallId).value_or(0), own));
+    showSpeed("Text_num_you", "Text_you_tile", own);
+    node("Text_you_waiting").setVisible(own <= 0);
+}
+
+void HallCard::showSpeed(std::string_view figureName, std::string_view unitName, float speed) {
+    engine::Label& figure = label(figureName);
+    engine::Label& unit = label(unitName);
+    figure.setText(speedText(speed));
+    figure.setVisible(speed > 0);
+    unit.setX(figure.x() + kUnitGap + unit.textBox().width);
+    unit.setVisible(speed > 0);
+}
+
+void HallCard::reportNewWorldBest() const {
+    const CLevelRecord* const record = logic().GetLevelRecord(m_hallId);
+    const auto worldBest = worldBestSpeed(m_hallId);
+    if (record && worldBest && record->bestSpeed > *worldBest) {
+        plugin<CWorldRankPlugin>().httpReportBreak(m_hallId, record->bestSpeed, record->ending.site,
+                                                   BattleField::getInstance().touchCount());
+    }
+}
+
+void HallCard::challenge() const {
+    logic().TouchArena(m_hallId);
+}
+
+bool ItemHallStart::init() {
+    if (!loadHallCard(Look::Open)) {
+        return false;
+    }
+    button(kChallengeButton).onClick([this] { challenge(); });
+    return true;
+}
+
+void ItemHallStart::Notify(Payload record) {
+    resetTexts();
+    if (const auto* const hall = record.as<CHallInfo>()) {
+        showMedal(hall->state == HallState::SecondOpen ? Medal::Silver : Medal::Bronze);
+        showRank("Text_rank_hall", rankOf(*hall));
+        followHall(hall->id, kOpenHallCrowd, kFiguresSeconds);
+        reportNewWorldBest();
+    }
+}
+
+bool ItemHallLocked::init() {
+    if (!loadHallCard(Look::Locked)) {
+        return false;
+    }
+    m_levelY = node("Text_num_level").y();
+    return true;
+}
+
+void ItemHallLocked::Notify(Payload record) {
+    constexpr float kTranslatedLevelDrop = 8;
+    resetTexts();
+    if (const auto* const hall = record.as<CHallInfo>()) {
+        showRank("Text_rank_hall", rankOf(*hall));
+        showNumber("Text_num_level", hall->needLevel);
+        node("Text_num_level").setY(m_levelY - (LanguageManage::getInstance().isEnglish() ? 0 : kTranslatedLevelDrop));
+        followHall(hall->id, kSmallCrowd, kFiguresSeconds);
+    }
+}
+
+void ItemHallMore::Notify(Payload /*record*/) {
+    resetTexts();
+    showRank("Text_rank_hall", "MASTER");
+}
+
+bool ItemHomeHallPlay::init() {
+    if (!loadHallCard(Look::HomePlay)) {
+        return false;
+    }
+    button(kChallengeButton).onClick([this] {
+        reportScreen(ShowTab::Home, ShowArea::HallPlayCard, ShowAction::Tapped);
+        challenge();
+    });
+    reportScreen(ShowTab::Home, ShowArea::HallPlayCard, ShowAction::Shown);
+    return true;
+}
+
+void ItemHomeHallPlay::Notify(Payload record) {
+    setTextFontSize();
+    const auto* const hall = record.as<CHallInfo>();
+    if (!hall) {
+        return;
+    }
+    const bool skilled = hall->state == HallState::SecondOpen;
+    showMedal(skilled ? Medal::Silver : Medal::Bronze);
+    showRank("Text_rank", rankOf(*hall));
+    label("Text_you_unlocked").setText(skilled ? "Skilled Challenge Unlocked!" : "Beginner Challenge Unlocked!");
+    translate("Text_you_unlocked", skilled ? "Text_you_unlocked2" : "Text_you_unlocked");
+    translate("Text_home_congratulations", "Text_home_congratulations");
+    translate("Text_challenge", "Text_challenge");
+    followHall(hall->id, kSmallCrowd, kFiguresSeconds);
+}
+
+bool ItemHomeHallView::init() {
+    if (!loadHallCard(Look::HomeView)) {
+        return false;
+    }
+    onClick(kChallengeButton, [] {
+        reportScreen(ShowTab::Home, ShowArea::HallViewCard, ShowAction::Tapped);
+        logic().TouchHome(eUI::HallTab);
+    });
+    reportScreen(ShowTab::Home, ShowArea::HallViewCard, ShowAction::Shown);
+    return true;
+}
+
+void ItemHomeHallView::Notify(Payload /*record*/) {
+    constexpr float kTitleSize = 70;
+    resetTexts();
+    label("Text_challenge").setText("View");
+    label("Text_challenge").setFontSize(kTitleSize);
+    translateButton(kChallengeButton, "Text_view");
+}
+
+bool ItemHallReplay::init() {
+    if (!loadHallCard(Look::Open)) {
+        return false;
+    }
+    showMedal(Medal::Silver);
+    showRank("Text_rank_hall", "SKILLED");
+    button(kChallengeButton).onClick([this] { challenge(); });
+    return true;
+}
+
+void ItemHallReplay::Notify(Payload record) {
+    if (const int* const hallId = record.as<int>()) {
+        followHall(*hallId, kReplayCrowd, 1);
+    }
+}
+
+void ItemHallReplay::updateOnlinePeople() {
+    HallCard::updateOnlinePeople();
+    reportNewWorldBest();
+}
+
+bool ItemHallUnlocked::init() {
+    if (!loadHallCard(Look::Locked)) {
+        return false;
+    }
+    showRank("Text_rank_hall", "SENIOR");
+    label("Text_num_player").setText("123456");
+    label("Text_num_world").setText("1.23456");
+    label("Text_num_level").setText("99");
+    return true;
+}
+
+bool ItemHall::init() {
+    if (!loadHallCard(Look::HomePlay)) {
+        return false;
+    }
+    showRank("Text_rank", "BEGINNER");
+    return true;
+}
+
+bool ItemHallExpect::init() {
+    if (!loadCard("card_more_to_expect_hall.csb")) {
+        return false;
+    }
+    translate("Text_more_to_expect_hall", "More challenges");
+    return true;
+}
+
+} // namespace melorune

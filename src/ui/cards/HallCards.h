@@ -1,0 +1,112 @@
+#pragma once
+
+#include "services/plugins/CHallInfo.h"
+#include "ui/cards/UIItem.h"
+
+#include <optional>
+
+namespace melorune {
+
+/// The world's best speed in a hall; none while there are no rank data for it.
+std::optional<float> worldBestSpeed(int hallId);
+
+/// A card of a hall challenge. All share one layout, and a frame of its timeline is each one's look.
+class HallCard : public UIItem {
+public:
+    /// How many are said to be playing: a figure that swings by a hundredth around `base` every two minutes.
+    static int getOnlineNumber(int base, std::int64_t unixSeconds);
+
+protected:
+    enum class Look { HomePlay = 0, HomeView = 1, Open = 3, Locked = 4, More = 5 };
+    enum class Medal { Bronze, Silver, Locked };
+
+    bool loadHallCard(Look look);
+    /// Begins every binding.
+    void resetTexts();
+    void showMedal(Medal medal);
+    void showRank(std::string_view labelName, const std::string& rank);
+
+    /// Shows a hall's figures now, and again at every interval for as long as the card is in the scene.
+    void followHall(int hallId, int fallbackOnlineBase, float interval);
+    virtual void updateOnlinePeople();
+    /// Tells the server when the player's best beats the world's.
+    void reportNewWorldBest() const;
+    void challenge() const;
+
+    void onExit() override;
+
+private:
+    int updateBase() const;
+    float ownBestSpeed() const;
+    void showSpeed(std::string_view figureName, std::string_view unitName, float speed);
+
+    int m_hallId = 0;
+    int m_fallbackOnlineBase = 0;
+};
+
+/// An open hall on the hall page. Takes a `CHallInfo`.
+class ItemHallStart : public HallCard {
+public:
+    bool init() override;
+    void Notify(Payload record) override;
+};
+
+/// A hall that needs a higher level. Takes a `CHallInfo`.
+class ItemHallLocked : public HallCard {
+public:
+    bool init() override;
+    void Notify(Payload record) override;
+
+private:
+    float m_levelY = 0;
+};
+
+/// Announces the hall to come.
+class ItemHallMore : public HallCard {
+public:
+    bool init() override { return loadHallCard(Look::More); }
+    void Notify(Payload record) override;
+};
+
+/// Invites, on the home page, to a hall that has just opened. Takes a `CHallInfo`.
+class ItemHomeHallPlay : public HallCard {
+public:
+    bool init() override;
+    void Notify(Payload record) override;
+};
+
+/// Points, on the home page, to the halls while the first is still locked.
+class ItemHomeHallView : public HallCard {
+public:
+    bool init() override;
+    void Notify(Payload record) override;
+};
+
+// No page shows the four cards below.
+
+/// The skilled hall, checking for a new world best every second. Takes the hall's id as an `int`.
+class ItemHallReplay : public HallCard {
+public:
+    bool init() override;
+    void Notify(Payload record) override;
+
+private:
+    void updateOnlinePeople() override;
+};
+
+class ItemHallUnlocked : public HallCard {
+public:
+    bool init() override;
+};
+
+class ItemHall : public HallCard {
+public:
+    bool init() override;
+};
+
+class ItemHallExpect : public UIItem {
+public:
+    bool init() override;
+};
+
+} // namespace melorune
