@@ -10,22 +10,22 @@ CAdPlugin& RewardVideo::ads() const {
     return ads;
 }
 
-bool RewardVideo::start(std::function<void(bool watched)> onOver) {
-    reportAd(m_scene, AdAction::Tapped);
+bool RewardVideo::start(Handler onOver) {
+    m_report(m_scene, AdAction::Tapped, AdChance::None);
     const bool hasChance = ads().hasVideoChance();
-    reportAd(m_scene, AdAction::ChanceChecked, hasChance ? AdChance::Left : AdChance::UsedUp);
-    if (!hasChance) {
-        return false;
-    }
+    m_report(m_scene, AdAction::ChanceChecked, hasChance ? AdChance::Left : AdChance::UsedUp);
+    return hasChance && play(std::move(onOver));
+}
 
-    m_handler = ads().setVideoOverCallback([scene = m_scene, onOver = std::move(onOver)](auto result) {
+bool RewardVideo::play(Handler onOver) {
+    m_handler = ads().setVideoOverCallback([this, onOver = std::move(onOver)](CAdPlugin::eVideoResult result) {
         const bool watched = result == CAdPlugin::eVideoResult::Watched;
-        reportAd(scene, watched ? AdAction::Watched : AdAction::NotRewarded);
+        m_report(m_scene, watched ? AdAction::Watched : AdAction::NotRewarded, AdChance::None);
         onOver(watched);
     });
     const bool started = ads().playVideo(m_scene);
     if (!started) {
-        reportAd(m_scene, AdAction::Unavailable);
+        m_report(m_scene, AdAction::Unavailable, AdChance::None);
     }
     return started;
 }

@@ -7,23 +7,30 @@
 
 namespace melorune {
 
-class UIBase;
-
 /// One place that offers reward videos. It reports each step, and its result never outlives it.
 class RewardVideo {
 public:
-    RewardVideo(CAdPlugin::eVideoPoint point, AdScene scene) : m_point(point), m_scene(scene) {}
+    using Handler = std::function<void(bool watched)>;
+    using Reporter = void (*)(AdScene, AdAction, AdChance);
+
+    RewardVideo(CAdPlugin::eVideoPoint point, AdScene scene, Reporter report = reportStep)
+        : m_point(point), m_scene(scene), m_report(report) {}
 
     /// The ad plugin with this point selected: other screens select theirs at any time.
     CAdPlugin& ads() const;
     AdScene scene() const { return m_scene; }
 
     /// The video button was tapped: starts the video, unless today's are used up or there is none.
-    bool start(std::function<void(bool watched)> onOver);
+    bool start(Handler onOver);
+    /// Starts the video without asking whether the day has one left.
+    bool play(Handler onOver);
 
 private:
+    static void reportStep(AdScene scene, AdAction action, AdChance chance) { reportAd(scene, action, chance); }
+
     CAdPlugin::eVideoPoint m_point;
     AdScene m_scene;
+    Reporter m_report;
     engine::Subscription m_handler;
 };
 
@@ -32,7 +39,7 @@ class UIMoreDiamondReportHelper : public CSingleton<UIMoreDiamondReportHelper> {
 public:
     struct Origin {
         AdScene scene = AdScene::None;
-        UIBase* opener = nullptr;
+        bool fromStore = false;
     };
 
     void openDialog(Origin origin);

@@ -6,12 +6,17 @@
 #include "ui/cards/SongCards.h"
 #include "ui/cards/VideoCards.h"
 #include "ui/screens/Masks.h"
+#include "ui/screens/home/DiamondDialogs.h"
 #include "ui/screens/home/ModalDialogs.h"
 #include "ui/screens/home/UIHall.h"
 #include "ui/screens/home/UIHome.h"
 #include "ui/screens/home/UIInfo.h"
 #include "ui/screens/home/UIMe.h"
 #include "ui/screens/home/UIMusic.h"
+#include "ui/screens/home/UIStoreCoin.h"
+#include "ui/screens/home/UIStoreDiamond.h"
+#include "ui/screens/home/UIStoreLevel.h"
+#include "ui/screens/home/UIStoreLife.h"
 #include "ui/screens/play/UIPause.h"
 
 #include <algorithm>
@@ -50,6 +55,14 @@ constexpr std::array kProducts{
     product<UIEmailAward>(eUI::EmailAward),
 
     // Stores and rewards
+    product<UIStoreCoin>(eUI::StoreCoin),
+    product<UIStoreDiamond>(eUI::StoreDiamond),
+    product<UIStoreLife>(eUI::StoreLife),
+    product<UIStoreLevel>(eUI::StoreLevel),
+    product<UIMoreDiamond>(eUI::MoreDiamond),
+    product<UISignReverd>(eUI::SignReward),
+    product<UIFirstCharge>(eUI::FirstCharge),
+    product<UIGainDiamond>(eUI::GainDiamond),
 
     // During a run
     product<UIPause>(eUI::Pause),

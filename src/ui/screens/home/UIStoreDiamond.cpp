@@ -1,0 +1,259 @@
+#include "ui/screens/home/UIStoreDiamond.h"
+
+#include "analytics/NetWorkManager.h"
+#include "analytics/records/CDiamondBuyArchive.h"
+#include "core/Json.h"
+#include "core/Notifications.h"
+#include "core/TopBarInfo.h"
+#include "data/player/CUserData.h"
+#include "engine/audio/AudioPlayer.h"
+#include "engine/io/Text.h"
+#include "engine/scene/NotificationCenter.h"
+#include "services/plugins/CEconomyPlugin.h"
+#include "services/plugins/CRechargePlugin.h"
+#include "ui/Sounds.h"
+#include "ui/UIManager.h"
+#include "ui/screens/home/DiamondDialogs.h"
+#include "ui/text/LanguageManage.h"
+#include "ui/text/Wording.h"
+
+namespace melorune {
+namespace {
+
+using AdStatus = CAdPlugin::AdStatus;
+using StoreEventKind = TopBarInfo::StoreEventKind;
+
+struct Product {
+    std::string_view id;
+    int diamonds;
+};
+
+constexpr std::array kProducts{Product{"diamond_001", 10}, Product{"diamond_002", 53}, Product{"diamond_003", 110}};
+constexpr int kFirstPurchaseFactor = 2;
+
+constexpr float kAdCheckSeconds = 3;
+constexpr float kCountdownSeconds = 0.5f;
+
+/// 0 for a product that we do not sell.
+int diamondsIn(std::string_view productId) {
+    const auto* const product = std::ranges::find(kProducts, productId, &Product::id);
+    return product == kProducts.end() ? 0 : product->diamonds;
+}
+
+Diamond_SouceFrom openSource() {
+    return Diamond_SouceFrom{CUserData::instance().getClickDiamond()};
+}
+
+} // namespace
+
+UIStoreDiamond::UIStoreDiamond()
+    : m_video(CAdPlugin::eVideoPoint::FreeDiamonds,
+              openSource() == Diamond_SouceFrom::DiamondButton ? AdScene::DiamondStoreFromButton : AdScene::DiamondStore) {}
+
+bool UIStoreDiamond::init() {
+    if (!openStore("dialog_shop_diamond_video.csb", "Button_1")) {
+        return false;
+    }
+    m_firstPurchaseBonus = plugin<CRechargePlugin>().IsFristRecharge();
+    reportAd(m_video.scene(), AdAction::Offered);
+    reportDiamondStoreOpened(openSource(), m_firstPurchaseBonus);
+
+    translate("Text_1", "Get More Diamonds");
+    translate("Text_4", "no_gp");
+    translate("Text_get", "video_button1");
+    translate("Text_available", "video_button2");
+    isFirstCharge();
+    showDiamonds();
+
+    for (int pack = 0; pack < kPacks; ++pack) {
+        node(ofPack("Panel_", pack)).setVisible(false);
+        button(ofPack("Button_buy", pack)).onClick([this, pack] { buy(pack); });
+    }
+    button("Button_buy4").onClick([this] {
+        reportDiamondVideoTapped();
+        m_video.start([this](bool watched) { _onVideoOver(watched); });
+    });
+    checkVideo();
+    every(kAdCheckSeconds, [this] { checkVideo(); });
+    every(kCountdownSeconds, [this] { showCountdown(); });
+    return true;
+}
+
+void UIStoreDiamond::onExit() {
+    CUserData::instance().setClickDiamond(static_cast<int>(Diamond_SouceFrom::DiamondButton));
+}
+
+void UIStoreDiamond::isFirstCharge() {
+    const bool english = LanguageManage::getInstance().isEnglish();
+    node("Text_1").setVisible(!m_firstPurchaseBonus);
+    node("bg_firstbonus").setVisible(m_firstPurchaseBonus);
+    node("icon_double_diamonds").setVisible(english);
+    node("Text_double_all").setVisible(!english);
+    translate("Text_bonus", "left_onwindow");
+    translate("Text_double_diamonds", "mid_onwindow");
+    translate("Text_double_all", "text_diawindow");
+    for (int pack = 0; pack < kPacks; ++pack) {
+        node(node(ofPack("Panel_", pack)), "num_x2").setVisible(m_firstPurchaseBonus);
+    }
+}
+
+void UIStoreDiamond::showDiamonds() {
+    showNumber("num_diamond", plugin<CEconomyPlugin>().GetCurDiamond());
+}
+
+void UIStoreDiamond::Notify(Payload record) {
+    const auto* const info = record.as<TopBarInfo>();
+    if (!info || !info->storeEvent) {
+        return;
+    }
+    switch (info->storeEvent->kind) {
+    case StoreEventKind::PriceList:
+        return updatePurchaseItem(info->storeEvent->priceList);
+    case StoreEventKind::NoPriceList:
+        return updateItemFailed();
+    case StoreEventKind::Purchased:
+        return onPurchased();
+    case StoreEventKind::PurchaseFailed:
+    case StoreEventKind::PurchaseCancelled:
+        return onPurchaseEnded(info->storeEvent->kind == StoreEventKind::PurchaseFailed);
+    }
+}
+
+void UIStoreDiamond::getPurchaseItems() {
+    if (NetWorkManager::instance().isConnected()) {
+        lockTouch();
+        plugin<CEconomyPlugin>().GetPurchaseItem();
+    } else {
+        updateItemFailed();
+    }
+}
+
+void UIStoreDiamond::updatePurchaseItem(const std::string& priceList) {
+    const json::Document document = json::parse(priceList);
+    if (!document.IsArray()) {
+        return updateItemFailed();
+    }
+    const auto offers = json::elements(document);
+    for (int pack = 0; pack < std::ssize(offers); ++pack) {
+        if (!offers[pack].IsObject()) {
+            continue;
+        }
+        const std::string price = json::textOf(offers[pack], "price");
+        const std::string productId = json::textOf(offers[pack], "productId");
+        if (price.empty() || productId.empty() || (pack < kPacks && diamondsIn(productId) == 0)) {
+            return updateItemFailed();
+        }
+        if (pack < kPacks) {
+            m_shownProductIds.at(pack) = productId;
+            showNumber(ofPack("num_diamond", pack), diamondsIn(productId));
+            label(ofPack("num_purchase", pack)).setText(price);
+            node(ofPack("Panel_", pack)).setVisible(true);
+        }
+    }
+    node("Panel_curtain_0").setVisible(false);
+    unlockTouch();
+}
+
+void UIStoreDiamond::updateItemFailed() {
+    unlockTouch();
+    node("Panel_text_no_googleservice").setVisible(true);
+}
+
+void UIStoreDiamond::lockTouch() {
+    UIManager::instance().Push(eUI::LoadingMask);
+}
+
+void UIStoreDiamond::unlockTouch() {
+    UIManager::instance().close(eUI::LoadingMask);
+}
+
+void UIStoreDiamond::buy(int pack) {
+    const std::string& productId = m_shownProductIds.at(pack);
+    if (m_pendingPack || productId.empty()) {
+        return;
+    }
+    m_pendingPack = pack;
+    lockTouch();
+    plugin<CEconomyPlugin>().BuyItem(productId);
+    reportDiamondPackTapped(pack + 1, productId);
+}
+
+void UIStoreDiamond::onPurchased() {
+    unlockTouch();
+    const auto pack = std::exchange(m_pendingPack, std::nullopt);
+    if (!pack) {
+        return;
+    }
+    const int amount = diamondsIn(m_shownProductIds.at(*pack)) * (m_firstPurchaseBonus ? kFirstPurchaseFactor : 1);
+    plugin<CEconomyPlugin>().GainDiamond(amount);
+    plugin<CRechargePlugin>().AddRecharge();
+    reportDiamondPurchase(amount, m_firstPurchaseBonus);
+
+    if (m_firstPurchaseBonus) {
+        close();
+        UIManager::instance().open(eUI::GainDiamond, amount);
+    } else {
+        playGainAnim(*pack, [this] { showDiamonds(); });
+        engine::audio().playEffect(sound::kDiamond);
+    }
+}
+
+void UIStoreDiamond::onPurchaseEnded(bool failed) {
+    m_pendingPack.reset();
+    unlockTouch();
+    if (failed) {
+        UIManager::instance().Push(eUI::FailToPay);
+    }
+    reportDiamondStep(DiamondAction::PurchaseFailed);
+}
+
+void UIStoreDiamond::checkVideo() {
+    const AdStatus status = m_video.ads().CheckAds();
+    node("Node_btn_free").setVisible(status == AdStatus::Ready);
+    node("Node_btn_time").setVisible(status == AdStatus::NoChanceLeft);
+    node("Node_btn_disable").setVisible(status == AdStatus::NoAd);
+    showNumber("num_diamond4", std::max(m_video.ads().getNextReward(), 1));
+    showCountdown();
+}
+
+void UIStoreDiamond::showCountdown() {
+    label("Text_time").setText(timeUntilDayEnds(m_video.ads().GetAdLastTime(CAdPlugin::eVideoPoint::FreeDiamonds)));
+}
+
+void UIStoreDiamond::_onVideoOver(bool watched) {
+    reportDiamondStep(watched ? DiamondAction::VideoWatched : DiamondAction::VideoClosed);
+    if (!watched) {
+        return;
+    }
+    const int before = plugin<CEconomyPlugin>().GetCurDiamond();
+    plugin<CEconomyPlugin>().GainDiamond(m_video.ads().getCurReward());
+    engine::audio().playEffect(sound::kDiamond);
+    refreshVideoWatch();
+
+    if (m_video.ads().hasVideoChance()) {
+        UIMoreDiamondReportHelper::instance().openDialog({m_video.scene(), true});
+        if (auto* const dialog = UIManager::instance().find<UIMoreDiamond>()) {
+            dialog->setCurDiamond(before);
+        }
+    }
+}
+
+void UIStoreDiamond::refreshVideoWatch() {
+    checkVideo();
+    showDiamonds();
+    engine::notifications().post(notification::kRefreshVideoCardsQuietly);
+    if (!m_video.ads().hasVideoChance()) {
+        reopen();
+    }
+}
+
+void UIStoreDiamond::saleUpdate() {
+    constexpr std::array kSteps{1, 1, 2};
+    for (int pack = 0; pack < kPacks; ++pack) {
+        const std::string name = ofPack("num_diamond", pack);
+        const int doubled = kFirstPurchaseFactor * kProducts.at(pack).diamonds;
+        showNumber(name, std::min(engine::toInt(label(name).text()) + kSteps.at(pack), doubled));
+    }
+}
+
+} // namespace melorune
