@@ -17,7 +17,13 @@
 #include "ui/screens/home/UIStoreDiamond.h"
 #include "ui/screens/home/UIStoreLevel.h"
 #include "ui/screens/home/UIStoreLife.h"
+#include "ui/screens/play/LevelUpDialogs.h"
+#include "ui/screens/play/OlderResultPages.h"
+#include "ui/screens/play/ShareDialogs.h"
+#include "ui/screens/play/SharePictures.h"
+#include "ui/screens/play/UIHallPass.h"
 #include "ui/screens/play/UIPause.h"
+#include "ui/screens/play/UISuccess.h"
 
 #include <algorithm>
 #include <array>
@@ -68,8 +74,21 @@ constexpr std::array kProducts{
     product<UIPause>(eUI::Pause),
 
     // After a run
+    product<UIFailure>(eUI::Failure),
+    product<UISuccess>(eUI::Success),
+    product<UIHallPass>(eUI::HallPass),
+    product<UIResultLevelUp>(eUI::ResultLevelUp),
+    product<UIResultLevelUpHall>(eUI::ResultLevelUpHall),
+    product<UILevelUp>(eUI::LevelUp),
+    product<UIMusicUnlock>(eUI::MusicUnlock),
 
     // Sharing
+    product<UIShareDialoge>(eUI::ShareInvite),
+    product<UIShareChooseDialoge>(eUI::ShareChoose),
+    product<UIShareAlbum>(eUI::ShareAlbum),
+    product<UISharePic>(eUI::SharePicture),
+    product<UIShareFail>(eUI::ShareFail),
+    product<UIShareSucess>(eUI::ShareSuccess),
 
     // Song cards
     product<ItemPlayMusic>(eUI::CardPlayMusic),

@@ -66,6 +66,11 @@ void UIBase::showNumber(std::string_view labelName, int number) {
     label(labelName).setText(std::to_string(number));
 }
 
+void UIBase::showText(std::string_view labelName, std::string_view text, std::string_view key) {
+    label(labelName).setText(text);
+    translate(labelName, key.empty() ? text : key);
+}
+
 void UIBase::translate(std::string_view labelName, std::string_view key) {
     LanguageManage::getInstance().setTextForLanguage(&label(labelName), key);
 }
@@ -76,6 +81,18 @@ void UIBase::translateButton(std::string_view buttonName, std::string_view key) 
 
 void UIBase::translate(TextBinding binding) {
     LanguageManage::getInstance().setTextForLanguage(binding, this);
+}
+
+void UIBase::centreInLine(std::initializer_list<std::string_view> labelNames, float gap) {
+    float width = -gap;
+    for (const std::string_view name : labelNames) {
+        width += label(name).textBox().width + gap;
+    }
+    float x = -width / 2;
+    for (const std::string_view name : labelNames) {
+        label(name).setX(x);
+        x += label(name).textBox().width + gap;
+    }
 }
 
 void UIBase::onClick(std::string_view buttonName, std::function<void()> action) {

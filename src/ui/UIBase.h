@@ -74,10 +74,16 @@ protected:
 
     void showNumber(std::string_view labelName, int number);
 
+    /// Shows the English `text`, or the translation of `key`, which is by default that text.
+    void showText(std::string_view labelName, std::string_view text, std::string_view key = {});
+
     /// Gives a label, or a button's title, the translation of `key`. English stays as the layout has it.
     void translate(std::string_view labelName, std::string_view key);
     void translateButton(std::string_view buttonName, std::string_view key);
     void translate(TextBinding binding);
+
+    /// Sets labels, which are anchored at their left, in one line around their parent's origin.
+    void centreInLine(std::initializer_list<std::string_view> labelNames, float gap);
 
     /// Lets a click on the button play the button note and then run `action`.
     void onClick(std::string_view buttonName, std::function<void()> action);

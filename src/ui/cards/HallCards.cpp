@@ -73,11 +73,6 @@ void HallCard::showMedal(Medal medal) {
     sprite("icon_metal").setPicture(icon);
 }
 
-void HallCard::showRank(std::string_view labelName, const std::string& rank) {
-    label(labelName).setText(rank);
-    translate(labelName, rank);
-}
-
 void HallCard::followHall(int hallId, int fallbackOnlineBase, float interval) {
     m_hallId = hallId;
     m_fallbackOnlineBase = fallbackOnlineBase;
@@ -147,7 +142,7 @@ void ItemHallStart::Notify(Payload record) {
     resetTexts();
     if (const auto* const hall = record.as<CHallInfo>()) {
         showMedal(hall->state == HallState::SecondOpen ? Medal::Silver : Medal::Bronze);
-        showRank("Text_rank_hall", rankOf(*hall));
+        showText("Text_rank_hall", rankOf(*hall));
         followHall(hall->id, kOpenHallCrowd, kFiguresSeconds);
         reportNewWorldBest();
     }
@@ -165,7 +160,7 @@ void ItemHallLocked::Notify(Payload record) {
     constexpr float kTranslatedLevelDrop = 8;
     resetTexts();
     if (const auto* const hall = record.as<CHallInfo>()) {
-        showRank("Text_rank_hall", rankOf(*hall));
+        showText("Text_rank_hall", rankOf(*hall));
         showNumber("Text_num_level", hall->needLevel);
         node("Text_num_level").setY(m_levelY - (LanguageManage::getInstance().isEnglish() ? 0 : kTranslatedLevelDrop));
         followHall(hall->id, kSmallCrowd, kFiguresSeconds);
@@ -174,7 +169,7 @@ void ItemHallLocked::Notify(Payload record) {
 
 void ItemHallMore::Notify(Payload /*record*/) {
     resetTexts();
-    showRank("Text_rank_hall", "MASTER");
+    showText("Text_rank_hall", "MASTER");
 }
 
 bool ItemHomeHallPlay::init() {
@@ -197,9 +192,8 @@ void ItemHomeHallPlay::Notify(Payload record) {
     }
     const bool skilled = hall->state == HallState::SecondOpen;
     showMedal(skilled ? Medal::Silver : Medal::Bronze);
-    showRank("Text_rank", rankOf(*hall));
-    label("Text_you_unlocked").setText(skilled ? "Skilled Challenge Unlocked!" : "Beginner Challenge Unlocked!");
-    translate("Text_you_unlocked", skilled ? "Text_you_unlocked2" : "Text_you_unlocked");
+    showText("Text_rank", rankOf(*hall));
+    showText("Text_you_unlocked", skilled ? "Skilled Challenge Unlocked!" : "Beginner Challenge Unlocked!", skilled ? "Text_you_unlocked2" : "Text_you_unlocked");
     translate("Text_home_congratulations", "Text_home_congratulations");
     translate("Text_challenge", "Text_challenge");
     followHall(hall->id, kSmallCrowd, kFiguresSeconds);
@@ -230,7 +224,7 @@ bool ItemHallReplay::init() {
         return false;
     }
     showMedal(Medal::Silver);
-    showRank("Text_rank_hall", "SKILLED");
+    showText("Text_rank_hall", "SKILLED");
     button(kChallengeButton).onClick([this] { challenge(); });
     return true;
 }
@@ -250,7 +244,7 @@ bool ItemHallUnlocked::init() {
     if (!loadHallCard(Look::Locked)) {
         return false;
     }
-    showRank("Text_rank_hall", "SENIOR");
+    showText("Text_rank_hall", "SENIOR");
     label("Text_num_player").setText("123456");
     label("Text_num_world").setText("1.23456");
     label("Text_num_level").setText("99");
@@ -261,7 +255,7 @@ bool ItemHall::init() {
     if (!loadHallCard(Look::HomePlay)) {
         return false;
     }
-    showRank("Text_rank", "BEGINNER");
+    showText("Text_rank", "BEGINNER");
     return true;
 }
 

@@ -24,7 +24,6 @@ protected:
     /// Begins every binding.
     void resetTexts();
     void showMedal(Medal medal);
-    void showRank(std::string_view labelName, const std::string& rank);
 
     /// Shows a hall's figures now, and again at every interval for as long as the card is in the scene.
     void followHall(int hallId, int fallbackOnlineBase, float interval);

@@ -4,13 +4,12 @@
 #include "core/CLogic.h"
 #include "core/HomePageInfo.h"
 #include "core/Notifications.h"
-#include "data/player/CUserData.h"
 #include "engine/scene/NotificationCenter.h"
 #include "services/plugins/CSharePlugin.h"
 #include "services/plugins/CSigninPlugin.h"
-#include "services/plugins/Diamond_SouceFrom.h"
 #include "ui/UIManager.h"
 #include "ui/screens/home/UIInfo.h"
+#include "ui/screens/home/StoreButtons.h"
 
 namespace melorune {
 namespace {
@@ -31,8 +30,7 @@ bool ItemFirstCharge::init() {
     reportFirstPurchase(ShowArea::FirstPurchaseCard, ShowAction::Shown);
     button("Button").onClick([] {
         reportFirstPurchase(ShowArea::FirstPurchaseCard, ShowAction::Tapped);
-        CUserData::instance().setClickDiamond(static_cast<int>(Diamond_SouceFrom::FirstPurchaseCard));
-        UIManager::instance().Push(eUI::StoreDiamond);
+        openDiamondStore(Diamond_SouceFrom::FirstPurchaseCard);
     });
     return true;
 }

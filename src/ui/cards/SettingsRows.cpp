@@ -49,8 +49,7 @@ void SettingsRow::onUnhighlight() {
 }
 
 void SettingsRow::showSwitch(bool on) {
-    label("text_on").setText(on ? "On" : "Off");
-    translate("text_on", on ? "ON" : "OFF");
+    showText("text_on", on ? "On" : "Off", on ? "ON" : "OFF");
     timeline().hold(on ? timeline().lastFrame() : 0);
 }
 
@@ -80,12 +79,10 @@ void ItemSound::_switch(bool on) {
 }
 
 void ItemTone::Notify(Payload /*record*/) {
-    constexpr std::string_view kTitle = "Auto sound quality control";
     setTextFontSize();
     sprite("icon_sound").setPicture("sound_quality.png");
     sprite("icon_sound").setScale(kToneIconScale);
-    label("text_sound_Setting").setText(kTitle);
-    translate("text_sound_Setting", kTitle);
+    showText("text_sound_Setting", "Auto sound quality control");
     showSwitch(getTone() != 0);
 }
 

@@ -2,13 +2,13 @@
 
 #include "core/CLogic.h"
 #include "data/player/CPlayerManger.h"
-#include "data/player/CUserData.h"
 #include "engine/audio/AudioPlayer.h"
 #include "engine/scene/Particles.h"
 #include "services/plugins/CEconomyPlugin.h"
 #include "ui/Sounds.h"
 #include "ui/UIManager.h"
 #include "ui/text/LanguageManage.h"
+#include "ui/screens/home/StoreButtons.h"
 
 namespace melorune {
 namespace {
@@ -28,11 +28,6 @@ void SongCard::Notify(Payload record) {
     }
 }
 
-void SongCard::showText(std::string_view labelName, const std::string& key) {
-    label(labelName).setText(key);
-    translate(labelName, key);
-}
-
 void SongCard::showLockedTitles() {
     showText("Text_songname_locked", m_song.Name);
     showText("Text_songname_unlock", m_song.Name);
@@ -48,7 +43,9 @@ void SongCard::show(Look look) {
 }
 
 void SongCard::play() const {
-    logic().TouchLevel(m_song.Id);
+    if (m_song.Id != 0) {
+        logic().TouchLevel(m_song.Id);
+    }
 }
 
 void SongCard::storeState(eUnlockFlag state) const {
@@ -125,8 +122,7 @@ void ItemPlayLockedLevel::bind() {
 }
 
 void ItemPlayLockedStar::bind() {
-    label("Text_required").setText("Star");
-    translate("Text_required", "Text_starrequired");
+    showText("Text_required", "Star", "Text_starrequired");
     bindLock({eUnlockFlag::JustOpenedByStars, eUnlockFlag::OpenedByStars}, song().NeedStar, true);
 }
 
@@ -184,8 +180,7 @@ bool ItemPlayLockedPay::buy() {
         engine::audio().playEffect(sound::kMoney);
     } else {
         logic().playBtnEffect();
-        CUserData::instance().setClickCoin(true);
-        UIManager::instance().Push(eUI::StoreCoin);
+        openGoldStoreForShortfall();
     }
     report(SongCardState::Locked);
     return affordable;

@@ -21,7 +21,6 @@ protected:
     virtual void bind() = 0;
 
     const CLevelInfo& song() const { return m_song; }
-    void showText(std::string_view labelName, const std::string& key);
     /// The name, in both of a locked card's looks, and the composer.
     void showLockedTitles();
     /// `Opening` plays the timeline after a moment, so that the player sees it happen.

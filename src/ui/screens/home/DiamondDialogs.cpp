@@ -2,7 +2,6 @@
 
 #include "analytics/records/CUIShowArchive.h"
 #include "core/Notifications.h"
-#include "data/player/CUserData.h"
 #include "engine/audio/AudioPlayer.h"
 #include "engine/io/Text.h"
 #include "engine/scene/NotificationCenter.h"
@@ -12,6 +11,7 @@
 #include "ui/UIManager.h"
 #include "ui/screens/home/UIStoreDiamond.h"
 #include "ui/text/LanguageManage.h"
+#include "ui/screens/home/StoreButtons.h"
 
 namespace melorune {
 namespace {
@@ -44,9 +44,8 @@ bool UIFirstCharge::init() {
     });
     button("Button_buy4").onClick([this] {
         reportFirstPurchase(ShowArea::FirstPurchaseDialog, ShowAction::Tapped);
-        CUserData::instance().setClickDiamond(static_cast<int>(Diamond_SouceFrom::FirstPurchaseDialog));
         close();
-        UIManager::instance().Push(eUI::StoreDiamond);
+        openDiamondStore(Diamond_SouceFrom::FirstPurchaseDialog);
     });
     return true;
 }

@@ -44,10 +44,8 @@ void UIConfirm::popFromUIStack(bool& allow, bool fromBackKey) {
 }
 
 void UIConfirm::searchName() {
-    for (const auto& [name, text] : {std::pair{"Text_title_exit", "Tips"}, {"Text_wanttoquit", "Restart to change settings"}}) {
-        label(name).setText(text);
-        translate(name, text);
-    }
+    showText("Text_title_exit", "Tips");
+    showText("Text_wanttoquit", "Restart to change settings");
     for (const auto& [name, title] : {std::pair{"Button_quit", "Cancel"}, {"Button_playon", "Confirm"}}) {
         button(name).setTitle(title);
         translateButton(name, title);

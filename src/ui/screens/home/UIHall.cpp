@@ -126,13 +126,7 @@ void UIRecomend::showWorldBest(int hallId) {
     const auto worldBest = worldBestSpeed(hallId);
     node("worldLine").setVisible(worldBest.has_value());
     label("Text_num_world").setText(speedText(worldBest.value_or(0)));
-
-    float x = 0;
-    for (const char* name : {"Text_world", "Text_num_world", "Text_world_tile"}) {
-        label(name).setX(x);
-        x += label(name).textBox().width + kGap;
-    }
-    node("worldLine").setX((node("panel").width() - x + kGap) / 2);
+    centreInLine({"Text_world", "Text_num_world", "Text_world_tile"}, kGap);
 }
 
 } // namespace melorune

@@ -1,9 +1,7 @@
 #include "ui/screens/home/UIInfo.h"
 
 #include "analytics/records/CLifeArchive.h"
-#include "analytics/records/CUIShowArchive.h"
 #include "core/CLogic.h"
-#include "data/player/CUserData.h"
 #include "engine/actions/Actions.h"
 #include "engine/audio/AudioPlayer.h"
 #include "engine/input/Input.h"
@@ -16,6 +14,7 @@
 #include "ui/Sounds.h"
 #include "ui/UIManager.h"
 #include "ui/text/Wording.h"
+#include "ui/screens/home/StoreButtons.h"
 
 #include <array>
 
@@ -83,15 +82,8 @@ void UIInfo::measurePageArea() {
 }
 
 void UIInfo::bindStoreButtons() {
-    onClick("Button_coin", [] {
-        UIManager::instance().Push(eUI::StoreCoin);
-        reportScreen(ShowTab::None, ShowArea::GoldButton, ShowAction::Tapped);
-    });
-    onClick("Button_diamond", [] {
-        CUserData::instance().setClickDiamond(static_cast<int>(Diamond_SouceFrom::DiamondButton));
-        UIManager::instance().Push(eUI::StoreDiamond);
-        reportScreen(ShowTab::None, ShowArea::DiamondButton, ShowAction::Tapped);
-    });
+    onClick("Button_coin", onGoldButton);
+    onClick("Button_diamond", onDiamondButton);
     onClick("Button_life", [] {
         UIManager::instance().Push(eUI::StoreLife);
         CLifeArchive::instance().setPendingSource(CLifeArchive::eLifeArchSourceType::Player);

@@ -120,7 +120,7 @@ void UIStoreDiamond::Notify(Payload record) {
 }
 
 void UIStoreDiamond::getPurchaseItems() {
-    if (NetWorkManager::instance().isConnected()) {
+    if (NetWorkManager::instance().getCurrentWorkStatus() != NetworkStatus::Offline) {
         lockTouch();
         plugin<CEconomyPlugin>().GetPurchaseItem();
     } else {

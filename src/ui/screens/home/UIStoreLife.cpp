@@ -12,9 +12,9 @@
 #include "services/plugins/CEconomyPlugin.h"
 #include "services/plugins/CEnergyPlugin.h"
 #include "ui/Sounds.h"
-#include "ui/UIManager.h"
 #include "ui/text/LanguageManage.h"
 #include "ui/text/Wording.h"
+#include "ui/screens/home/StoreButtons.h"
 
 #include <array>
 
@@ -100,8 +100,7 @@ void UIStoreLife::buyButtonEvent(int pack) {
         timeline().play(ofPack("lives", pack), [this] { after(kChargeDelay, [this] { settlePurchase(); }, kChargeTimer); });
     } else {
         logic().playBtnEffect();
-        CUserData::instance().setClickCoin(true);
-        UIManager::instance().Push(eUI::StoreCoin);
+        openGoldStoreForShortfall();
     }
     reportLifePack(pack + 1, kLifePacks.at(pack).lives, affordable);
 }

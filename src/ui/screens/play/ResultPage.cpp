@@ -1,0 +1,206 @@
+#include "ui/screens/play/ResultPage.h"
+
+#include "core/CLogic.h"
+#include "core/GameEngine.h"
+#include "core/Notifications.h"
+#include "data/levels/CLevelManager.h"
+#include "engine/io/Text.h"
+#include "platform/NativeUtils.h"
+#include "services/plugins/CEconomyPlugin.h"
+#include "services/plugins/CExpPlugin.h"
+#include "services/plugins/CRatePlugin.h"
+#include "services/plugins/CRechargePlugin.h"
+#include "ui/screens/home/StoreButtons.h"
+#include "ui/screens/play/ShareDialogs.h"
+#include "ui/text/LanguageManage.h"
+
+namespace melorune {
+namespace {
+
+constexpr engine::Vec2 kOfferPlace{320, 555};
+
+} // namespace
+
+ResultPage* ResultPage::current() {
+    UIBase* const song = UIManager::instance().GetUI(eUI::Success);
+    return static_cast<ResultPage*>(song ? song : UIManager::instance().GetUI(eUI::HallPass));
+}
+
+ResultPage::ResultPage(const Kind& kind) : m_video(CAdPlugin::eVideoPoint::FreeDiamonds, kind.videoScene), m_kind(kind) {}
+
+bool ResultPage::openPage(std::string_view file) {
+    m_topBar = engine::make<ResultTopBar>();
+    if (!openLayout(file) || !m_topBar->init()) {
+        return false;
+    }
+    node("ContentNode").addChild(m_topBar);
+    m_topBar->infoButtonOn([this] { return buttonsEnabled(); });
+    for (const auto name : {notification::kRefreshVideoCards, notification::kRefreshVideoCardsQuietly}) {
+        observe(name, [this] { _refreshOnVideoOver(); });
+    }
+    m_rateChance = plugin<CRatePlugin>().isShowRate();
+    m_adChance = plugin<CRatePlugin>().hasResultAdmobChance();
+    return true;
+}
+
+// The level-up dialog pays the new level's gold. If the game ends before it has opened, the page does.
+void ResultPage::onExit() {
+    if (result().levelledUp && std::exchange(logic().levelUpPending, false)) {
+        plugin<CEconomyPlugin>().GainGold(plugin<CExpPlugin>().describeLevelUp().rewardGold);
+    }
+}
+
+void ResultPage::popFromUIStack(bool& allow, bool fromBackKey) {
+    allow = false;
+    if (buttonsEnabled()) {
+        _onBackBtnClicked();
+    }
+    reportBackKey(fromBackKey);
+}
+
+void ResultPage::bindButtons(std::initializer_list<std::string_view> names, const std::function<void()>& action) {
+    for (const std::string_view name : names) {
+        button(name).onClick([this, action] {
+            if (buttonsEnabled()) {
+                action();
+            }
+        });
+    }
+}
+
+void ResultPage::waitFor(float seconds, std::function<void()> action) {
+    ++m_waits;
+    after(seconds, [this, action = std::move(action)] {
+        --m_waits;
+        action();
+    });
+}
+
+void ResultPage::showButtonGroup(std::string_view name) {
+    for (const auto& group : node("buttonGroups").children()) {
+        group->setVisible(group->name() == name);
+    }
+    timelineOf(name).play();
+}
+
+void ResultPage::playAgain(std::function<void()> start) {
+    m_topBar->playLifeAni(m_kind.livesPerRun);
+    waitFor(m_kind.restartDelay, [this, start = std::move(start)] {
+        m_topBar->cancelLifeAni();
+        GameEngine::instance().PopScene();
+        start();
+    });
+}
+
+void ResultPage::_onBackBtnClicked() const {
+    logic().TouchHome(m_kind.tab);
+}
+
+void ResultPage::noteShareFields() {
+    logic().shareScoreText = label("score").text();
+    logic().shareSongName = result().songName;
+    logic().shareGrade = result().runGrade;
+}
+
+bool ResultPage::canShare() {
+    const bool online = NativeUtils::isNetworkAvailable();
+    if (!online) {
+        NativeUtils::toastTip(LanguageManage::getInstance().getlanguageData("share_fb_have_no_network"));
+    }
+    return online;
+}
+
+void ResultPage::openSharePicture() {
+    constexpr int kSongPage = 1;
+    constexpr int kHallPage = 2;
+    NativeUtils::resultPageClickShare(m_kind.hall ? kHallPage : kSongPage, 1);
+    UIManager::instance().Push(eUI::SharePicture);
+}
+
+void ResultPage::_onCaptureScreen(bool captured, const std::string& path) {
+    if (captured) {
+        const int score = engine::toInt(label("score").text());
+        UIManager::instance().open(eUI::ShareChoose, ShareRequest{result().songName, std::to_string(score), path});
+    }
+}
+
+void ResultPage::playAdAnimation(bool videoAllowed, bool giftAllowed) {
+    if (videoAllowed && m_video.ads().hasVideoChance()) {
+        m_offersVideo = true;
+        showOffer("Node_ani_free.csb", [this] { m_video.start([this](bool watched) { _onVideoOver(watched); }); });
+        reportAd(m_video.scene(), AdAction::Offered);
+    } else if (giftAllowed) {
+        offerGift();
+    }
+}
+
+void ResultPage::flyGold(float delay) {
+    m_topBar->expectGold(result().goldGained);
+    after(delay, [this] { m_topBar->runCoinAnimate(node("reward_icon").worldBox().center()); });
+}
+
+void ResultPage::showOffer(std::string_view file, std::function<void()> onTap) {
+    m_offer = engine::loadLayout(file);
+    if (m_offer) {
+        m_offer->setPosition(kOfferPlace);
+        m_offer->timeline().play();
+        node<engine::Button>(*m_offer, "Button_ad").onClick(std::move(onTap));
+        root().addChild(m_offer);
+    }
+}
+
+void ResultPage::offerGift() {
+    if (!plugin<CRechargePlugin>().IsFristRecharge()) {
+        return;
+    }
+    const CLevel* const level = CLevelManager::instance().GetLevel(result().levelId);
+    const int songId = level ? level->music.getMid() : 0;
+    reportResultGift(m_kind.giftShown, m_kind.hall, songId);
+    showOffer("Node_ani_gift.csb", [this, songId] {
+        reportResultGift(m_kind.giftTapped, m_kind.hall, songId);
+        openDiamondStore(m_kind.giftSource);
+    });
+}
+
+void ResultPage::_onVideoOver(bool watched) {
+    if (!watched) {
+        return;
+    }
+    plugin<CEconomyPlugin>().GainDiamond(m_video.ads().getCurReward());
+    if (m_video.ads().hasVideoChance()) {
+        UIMoreDiamondReportHelper::instance().openDialog({m_video.scene()});
+    }
+    _refreshOnVideoOver();
+}
+
+void ResultPage::_refreshOnVideoOver() {
+    if (m_offersVideo && !m_video.ads().hasVideoChance()) {
+        m_offersVideo = false;
+        root().removeChild(m_offer);
+        offerGift();
+    }
+}
+
+void ResultPage::levelUp(float delay) {
+    waitFor(delay, [] {
+        logic().levelUpPending = false;
+        UIManager::instance().Push(eUI::LevelUp);
+        plugin<CExpPlugin>().notifyUI();
+    });
+}
+
+void ResultPage::showRatePage(float delay) {
+    waitFor(delay, [] { UIManager::instance().Push(eUI::NeedRate); });
+}
+
+void ResultPage::showAdPage(float delay) {
+    m_adChance = false;
+    waitFor(delay, [this] {
+        reportAd(AdScene::ResultInterstitial, AdAction::Offered);
+        plugin<CRatePlugin>().playAdMob(AdScene::ResultInterstitial);
+        CBattleArchive::instance().setstate(0);
+        reportPlay(m_kind.interstitial);
+    });
+}
+
+} // namespace melorune

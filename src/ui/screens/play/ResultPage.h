@@ -1,0 +1,93 @@
+#pragma once
+
+#include "analytics/records/CBattleArchive.h"
+#include "services/plugins/Diamond_SouceFrom.h"
+#include "ui/RewardVideo.h"
+#include "ui/screens/play/ResultSheet.h"
+#include "ui/screens/play/ResultTopBar.h"
+
+namespace melorune {
+
+/// What the result pages of a song and of a hall challenge share: the top bar, the offer of a video or a gift,
+/// sharing, and the dialogs that follow. A page is left only by a change of the game state.
+class ResultPage : public ResultSheet {
+public:
+    /// The page that is open, or null.
+    static ResultPage* current();
+
+    void popFromUIStack(bool& allow, bool fromBackKey) override;
+
+    /// The picture that was taken of this result for sharing; empty until there is one.
+    const std::string& sharedPicture() const { return m_sharedPicture; }
+    void setSharedPicture(std::string path) { m_sharedPicture = std::move(path); }
+
+    /// Offers a picture of the result to the share chooser.
+    void _onCaptureScreen(bool captured, const std::string& path);
+
+protected:
+    /// How the two pages differ in what they share.
+    struct Kind {
+        bool hall;
+        eUI tab;
+        int livesPerRun;
+        float restartDelay;
+        AdScene videoScene;
+        Diamond_SouceFrom giftSource;
+        PlayAction giftShown;
+        PlayAction giftTapped;
+        PlayAction interstitial;
+    };
+
+    explicit ResultPage(const Kind& kind);
+
+    bool openPage(std::string_view file);
+    void onExit() override;
+
+    /// Gives each button the action, which runs only while nothing is being waited for.
+    void bindButtons(std::initializer_list<std::string_view> names, const std::function<void()>& action);
+    bool buttonsEnabled() const { return m_waits == 0; }
+    /// Turns the buttons off, and on again just before `action` runs.
+    void waitFor(float seconds, std::function<void()> action);
+    void showButtonGroup(std::string_view name);
+
+    /// Shows the lives being spent, then calls `start`.
+    void playAgain(std::function<void()> start);
+    void _onBackBtnClicked() const;
+    virtual void reportBackKey(bool fromBackKey) const = 0;
+
+    /// Leaves the result where the share picture and the Java side look for it.
+    void noteShareFields();
+    /// False, after a toast, without a network.
+    static bool canShare();
+    void openSharePicture();
+
+    /// Flies the gold that the run has earned into the top bar.
+    void flyGold(float delay);
+    /// Offers a video, or else the first-purchase gift.
+    void playAdAnimation(bool videoAllowed, bool giftAllowed);
+
+    void levelUp(float delay);
+    void showRatePage(float delay);
+    void showAdPage(float delay);
+    bool wantsRating() const { return m_rateChance && result().runGrade >= kStarGrades; }
+    bool hasAdChance() const { return m_adChance; }
+
+    RewardVideo m_video;
+
+private:
+    void showOffer(std::string_view file, std::function<void()> onTap);
+    void offerGift();
+    void _onVideoOver(bool watched);
+    void _refreshOnVideoOver();
+
+    Kind m_kind;
+    engine::Ref<ResultTopBar> m_topBar;
+    engine::Ref<engine::Layout> m_offer;
+    bool m_offersVideo = false;
+    int m_waits = 0;
+    bool m_rateChance = false;
+    bool m_adChance = false;
+    std::string m_sharedPicture;
+};
+
+} // namespace melorune

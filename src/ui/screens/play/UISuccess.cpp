@@ -1,0 +1,212 @@
+#include "ui/screens/play/UISuccess.h"
+
+#include "core/CLogic.h"
+#include "data/levels/CLevelManager.h"
+#include "data/player/CUserData.h"
+#include "engine/audio/AudioPlayer.h"
+#include "platform/CCloudData.h"
+#include "platform/Platform.h"
+#include "services/plugins/CExpPlugin.h"
+#include "services/plugins/CHallLogicPlugin.h"
+#include "services/plugins/CSharePlugin.h"
+#include "ui/Sounds.h"
+#include "ui/UIManager.h"
+#include "ui/text/LanguageManage.h"
+
+#include <array>
+
+namespace melorune {
+namespace {
+
+// By grade.
+constexpr std::array kGradeSounds{"res/Audio/FailPage.mp3",      "res/Audio/PassPageOne.mp3", "res/Audio/PassPageTwo.mp3",
+                                  "res/Audio/PassPageThree.mp3", "res/Audio/OneCrown.mp3",    "res/Audio/TwoCrown.mp3",
+                                  "res/Audio/ThreeCrown.mp3"};
+
+// By the number of stars or crowns.
+constexpr std::array kFollowUpDelays{0.5f, 1.0f, 1.6f, 2.2f};
+
+constexpr float kLongPressSeconds = 0.8f;
+constexpr std::string_view kLongPressTimer = "longPress";
+
+} // namespace
+
+UISuccess::UISuccess()
+    : ResultPage({.hall = false,
+                  .tab = eUI::MusicTab,
+                  .livesPerRun = 1,
+                  .restartDelay = 0.7f,
+                  .videoScene = AdScene::SongResult,
+                  .giftSource = Diamond_SouceFrom::SongResultGift,
+                  .giftShown = PlayAction::SongGiftShown,
+                  .giftTapped = PlayAction::SongGiftTapped,
+                  .interstitial = PlayAction::SongInterstitial}) {}
+
+bool UISuccess::init() {
+    if (!openPage("nomal_pass.csb")) {
+        return false;
+    }
+    bindShareButtons();
+    bindButtons({"next", "next_again", "next_share_normal"}, [this] { playNext(); });
+    bindButtons({"back", "back_again", "back_again_onnext", "back_share_normal", "back_share"}, [this] {
+        logic().playBtnEffect();
+        _onBackBtnClicked();
+        reportPlay(PlayAction::Back);
+    });
+    bindButtons({"again", "again_again", "again_again_nonext", "again_share_normal", "again_share"}, [this] {
+        playAgain([this] {
+            logic().TouchLevel(result().levelId);
+            reportPlay(PlayAction::Replay);
+        });
+    });
+    node("share_rank").setVisible(false);
+    return true;
+}
+
+void UISuccess::reportBackKey(bool /*fromBackKey*/) const {
+    if (buttonsEnabled()) {
+        reportPlay(PlayAction::Back);
+    }
+}
+
+void UISuccess::showResult() {
+    showScore();
+    celebrate();
+    chooseButtons();
+    noteShareFields();
+    chooseFollowUp();
+}
+
+void UISuccess::showScore() {
+    const LanguageManage& texts = LanguageManage::getInstance();
+    const std::string number = CLogic::songId2Str(result().levelId);
+    label("Text_songname").setText(number + "." + result().songName);
+    texts.setTextForLanguageEx(&label("Text_songname"), "music_title2", number, texts.getlanguageData(result().songName));
+    showNumber("score", result().runScore);
+    label("Text_best").setText(texts.format("Best", result().bestScore));
+}
+
+void UISuccess::celebrate() {
+    const int grade = result().runGrade;
+    showGrade();
+    engine::audio().playEffect(kGradeSounds.at(grade));
+    if (grade == 0) {
+        showText("Text_good", "Unfinished Melody");
+    } else if (grade <= kStarGrades) {
+        after(markDelay(1), [grade] { engine::audio().playEffect(kGradeSounds.at(grade)); });
+    }
+    node("celebration").setVisible(grade > 0);
+    if (result().runScore > 0 && result().runScore >= result().bestScore) {
+        showBestIcon(bestIconDelay(), sound::kNewBest);
+    }
+
+    const int offerMark = grade == kHighestGrade ? 1 : gradeMarks();
+    after(grade == 0 ? 0 : markDelay(offerMark), [this] {
+        // The provider has always been asked with the continue offer's placement here.
+        playAdAnimation(CCloudData::instance().isResultAds() &&
+                            Platform::canShowAd(AdType::RewardVideo, static_cast<int>(AdScene::ContinueOffer), 0),
+                        true);
+    });
+    flyGold(markDelay(std::max(gradeMarks(), 1)));
+}
+
+void UISuccess::chooseButtons() {
+    const bool passed = result().runGrade >= kStarGrades;
+    const bool offersSharing = passed && CLogic::showSharePanel();
+    if (!isOpen(result().levelId + 1)) {
+        showButtonGroup(offersSharing ? "buttongroup_share_back" : "buttongroup_back");
+    } else if (passed) {
+        showButtonGroup(offersSharing ? "buttongroup_share_next" : "buttongroup_next");
+    } else {
+        showButtonGroup("buttongroup_again");
+    }
+    CBattleArchive::instance().setshare_type(offersSharing ? ResultPanel::Share : ResultPanel::Other);
+}
+
+bool UISuccess::isOpen(int levelId) {
+    const CLevelRecord* const record = logic().GetLevelRecord(levelId);
+    if (record && record->unlockState == eUnlockFlag::LockedByLevel) {
+        // A level that has only just been reached takes a moment to open its songs.
+        return CLevelManager::instance().GetLevelInfo(levelId).NeedLv <= plugin<CExpPlugin>().level();
+    }
+    return record && !isLocked(record->unlockState);
+}
+
+void UISuccess::playNext() {
+    const int next = CLevelManager::instance().GetNextLevel(result().levelId);
+    if (isOpen(next)) {
+        playAgain([next] {
+            logic().TouchLevel(next);
+            reportPlay(PlayAction::NextLevel);
+        });
+        return;
+    }
+    if (next == 0) {
+        NativeUtils::toastTip("The Last");
+    } else {
+        _onBackBtnClicked();
+    }
+    reportPlay(PlayAction::NextLevel);
+}
+
+void UISuccess::chooseFollowUp() {
+    const float delay = kFollowUpDelays.at(gradeMarks());
+    if (result().levelledUp) {
+        return levelUp(delay);
+    }
+    const CHallInfo hall = plugin<CHallLogicPlugin>().needRecomendHall();
+    if (CCloudData::instance().openHallRecomend() && hall.recommendable) {
+        CUserData::instance().setHallRecomend(hall.id, false);
+        waitFor(delay, [hall] { UIManager::instance().open(eUI::Recommend, hall); });
+    } else if (wantsRating()) {
+        showRatePage(delay);
+    } else if (hasAdChance()) {
+        showAdPage(delay);
+    }
+}
+
+void UISuccess::bindShareButtons() {
+    for (const char* name : {"share", "share_again", "share_again_onnext", "share_share_normal", "share_share_hall"}) {
+        bindButtons({name}, [this] {
+            if (!m_shareClickSwallowed) {
+                shareLogic(false);
+            }
+        });
+        button(name).onTouch([this](engine::TouchPhase phase) {
+            if (phase == engine::TouchPhase::Began) {
+                m_shareClickSwallowed = false;
+                after(kLongPressSeconds, [this] { buttonLongClickEvent(); }, kLongPressTimer);
+            } else if (phase != engine::TouchPhase::Moved) {
+                cancelTimer(kLongPressTimer);
+            }
+        });
+    }
+}
+
+void UISuccess::buttonLongClickEvent() {
+    if (buttonsEnabled()) {
+        m_shareClickSwallowed = true;
+        shareLogic(true);
+    }
+}
+
+void UISuccess::shareLogic(bool longPress) {
+    if (!canShare()) {
+        return;
+    }
+    const ResultShareType mode = CSharePlugin::getResultShareType();
+    if (mode == ResultShareType::PicturePage) {
+        CBattleArchive::instance().setaction(longPress ? PlayAction::ShareSecondKind : PlayAction::Share);
+    }
+    if (mode == ResultShareType::PicturePage && !longPress) {
+        openSharePicture();
+    } else if (mode == ResultShareType::PicturePage || mode == ResultShareType::SystemSheet) {
+        NativeUtils::resultPageClickShare(1, 0);
+        NativeUtils::launchShareActivity();
+        plugin<CSharePlugin>().resetShareData();
+        plugin<CSharePlugin>().saveSharedResult();
+    }
+    CBattleArchive::instance().EndWriteArchive();
+}
+
+} // namespace melorune
