@@ -30,9 +30,6 @@
 namespace melorune {
 namespace {
 
-constexpr int kSongLives = 1;
-constexpr int kHallLives = 2;
-
 // The button tune
 constexpr std::array soundEffects{"c2", "c2", "g2", "g2", "a2", "a2", "g2",
                                   "f2", "f2", "e2", "e2", "d2", "d2", "c2"};

@@ -16,6 +16,10 @@ struct CLevelRecord;
 /// The game flow: where screens ask to go home, play or pause, and where those moves are paid for.
 class CLogic {
 public:
+    /// What a run costs.
+    static constexpr int kSongLives = 1;
+    static constexpr int kHallLives = 2;
+
     CLogic();
     ~CLogic();
 

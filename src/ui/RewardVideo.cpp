@@ -1,5 +1,6 @@
 #include "ui/RewardVideo.h"
 
+#include "platform/Platform.h"
 #include "ui/UIManager.h"
 
 namespace melorune {
@@ -8,6 +9,10 @@ CAdPlugin& RewardVideo::ads() const {
     auto& ads = plugin<CAdPlugin>();
     ads.setVideoPoint(m_point);
     return ads;
+}
+
+bool RewardVideo::providerHasOne() {
+    return Platform::canShowAd(AdType::RewardVideo, static_cast<int>(AdScene::ContinueOffer), 0);
 }
 
 bool RewardVideo::start(Handler onOver) {

@@ -20,6 +20,11 @@ public:
     CAdPlugin& ads() const;
     AdScene scene() const { return m_scene; }
 
+    /// Whether the provider has a video at all. It is asked with the continue offer's placement everywhere.
+    static bool providerHasOne();
+    /// Whether a video can be watched here now.
+    bool isReady() const { return ads().CheckAds() == CAdPlugin::AdStatus::Ready && providerHasOne(); }
+
     /// The video button was tapped: starts the video, unless today's are used up or there is none.
     bool start(Handler onOver);
     /// Starts the video without asking whether the day has one left.

@@ -21,6 +21,10 @@
 #include "ui/screens/play/OlderResultPages.h"
 #include "ui/screens/play/ShareDialogs.h"
 #include "ui/screens/play/SharePictures.h"
+#include "ui/screens/play/UIBattleMaster.h"
+#include "ui/screens/play/UIRelive.h"
+#include "ui/screens/home/UISubmit.h"
+#include "ui/screens/home/OlderMainScreens.h"
 #include "ui/screens/play/UIHallPass.h"
 #include "ui/screens/play/UIPause.h"
 #include "ui/screens/play/UISuccess.h"
@@ -43,6 +47,9 @@ constexpr Product product(eUI id) {
 
 constexpr std::array kProducts{
     // Main screens and tab pages
+    product<UIMaster>(eUI::LevelMap),
+    product<UIStartup>(eUI::Startup),
+    product<UISubmit>(eUI::Opening),
     product<UIInfo>(eUI::TopBar),
     product<UIHome>(eUI::HomeTab),
     product<UIMusic>(eUI::MusicTab),
@@ -71,7 +78,9 @@ constexpr std::array kProducts{
     product<UIGainDiamond>(eUI::GainDiamond),
 
     // During a run
+    product<UIBattleMaster>(eUI::BattleHud),
     product<UIPause>(eUI::Pause),
+    product<UIRelive>(eUI::Relive),
 
     // After a run
     product<UIFailure>(eUI::Failure),

@@ -4,10 +4,9 @@
 #include "core/CLogic.h"
 #include "core/Notifications.h"
 #include "platform/CCloudData.h"
-#include "platform/Platform.h"
-#include "services/plugins/CAdPlugin.h"
 #include "services/plugins/CHallLogicPlugin.h"
 #include "services/plugins/CWorldRankPlugin.h"
+#include "ui/RewardVideo.h"
 #include "ui/cards/HallCards.h"
 #include "ui/text/LanguageManage.h"
 #include "ui/text/Wording.h"
@@ -77,11 +76,7 @@ void UIHall::_updateVideo() {
 }
 
 bool UIHall::hasVideo() {
-    auto& ads = plugin<CAdPlugin>();
-    ads.setVideoPoint(CAdPlugin::eVideoPoint::FreeDiamonds);
-    // The provider has always been asked with the continue offer's placement here.
-    return CCloudData::instance().isHonorAds() && ads.CheckAds() == CAdPlugin::AdStatus::Ready &&
-           Platform::canShowAd(AdType::RewardVideo, static_cast<int>(AdScene::ContinueOffer), 0);
+    return CCloudData::instance().isHonorAds() && RewardVideo(CAdPlugin::eVideoPoint::FreeDiamonds, AdScene::HallVideoCard).isReady();
 }
 
 bool UIRecomend::init() {

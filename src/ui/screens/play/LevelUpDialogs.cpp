@@ -19,7 +19,7 @@ constexpr float kCardStagger = 0.05f;
 engine::Ref<ItemGenerator> appendCard(engine::ListView& list, eUI type) {
     auto generator = engine::make<ItemGenerator>();
     generator->SetItemType(type);
-    list.addItem(generator);
+    list.append(generator);
     return generator;
 }
 
@@ -72,7 +72,7 @@ void UIMusicUnlock::Notify(Payload record) {
         return;
     }
     auto& list = node<engine::ListView>("ListView_unlock");
-    list.removeAllItems();
+    list.clear();
     float delay = 0;
     for (const int levelId : info->unlockedSongs | std::views::keys) {
         CLevelInfo song = songForCard(levelId, CardOrigin::HomePage);

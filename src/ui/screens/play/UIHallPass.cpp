@@ -42,7 +42,7 @@ const char* hallKindOf(std::string_view songName) {
 UIHallPass::UIHallPass()
     : ResultPage({.hall = true,
                   .tab = eUI::HallTab,
-                  .livesPerRun = 2,
+                  .livesPerRun = CLogic::kHallLives,
                   .restartDelay = 1.0f,
                   .videoScene = AdScene::HallResult,
                   .giftSource = Diamond_SouceFrom::HallResultGift,

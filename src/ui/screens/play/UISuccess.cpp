@@ -5,7 +5,7 @@
 #include "data/player/CUserData.h"
 #include "engine/audio/AudioPlayer.h"
 #include "platform/CCloudData.h"
-#include "platform/Platform.h"
+#include "platform/NativeUtils.h"
 #include "services/plugins/CExpPlugin.h"
 #include "services/plugins/CHallLogicPlugin.h"
 #include "services/plugins/CSharePlugin.h"
@@ -34,7 +34,7 @@ constexpr std::string_view kLongPressTimer = "longPress";
 UISuccess::UISuccess()
     : ResultPage({.hall = false,
                   .tab = eUI::MusicTab,
-                  .livesPerRun = 1,
+                  .livesPerRun = CLogic::kSongLives,
                   .restartDelay = 0.7f,
                   .videoScene = AdScene::SongResult,
                   .giftSource = Diamond_SouceFrom::SongResultGift,
@@ -102,10 +102,7 @@ void UISuccess::celebrate() {
 
     const int offerMark = grade == kHighestGrade ? 1 : gradeMarks();
     after(grade == 0 ? 0 : markDelay(offerMark), [this] {
-        // The provider has always been asked with the continue offer's placement here.
-        playAdAnimation(CCloudData::instance().isResultAds() &&
-                            Platform::canShowAd(AdType::RewardVideo, static_cast<int>(AdScene::ContinueOffer), 0),
-                        true);
+        playAdAnimation(CCloudData::instance().isResultAds() && RewardVideo::providerHasOne(), true);
     });
     flyGold(markDelay(std::max(gradeMarks(), 1)));
 }
