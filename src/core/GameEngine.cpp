@@ -17,7 +17,6 @@ void GameEngine::RunEngine() {
 void GameEngine::endEngine() {
     engine::director().runScene(nullptr);
     m_screen.reset();
-    engine::director().freeRemovedNodes();
 }
 
 void GameEngine::RunShadowLayer(const engine::Ref<Node>& layer) {

@@ -13,7 +13,7 @@ class GameScreen : public engine::Node {};
 class GameEngine : public CSingleton<GameEngine> {
 public:
     void RunEngine();
-    /// Removes and frees everything in the scene.
+    /// Takes the scene down; its screens hear that they are leaving.
     void endEngine();
     GameScreen* GetScreen() const { return m_screen.get(); }
 

@@ -23,6 +23,16 @@ public:
 
     /// The level's table row; its `Id` is 0 when there is none.
     CLevelInfo GetLevelInfo(int id) const;
+    /// As `GetLevelInfo`, with the song's name, composer and symbol in place of the level's own name.
+    CLevelInfo describeSong(int id) const {
+        CLevelInfo song = GetLevelInfo(id);
+        if (const CLevel* const level = GetLevel(id)) {
+            song.Name = level->music.getMusicName();
+            song.composer = level->music.getMusician();
+            song.symbol = level->music.getSymbol();
+        }
+        return song;
+    }
     /// As `GetLevelInfo`, for a run that is about to start: a song becomes the current level.
     CLevelInfo LoadLeve(int id);
 

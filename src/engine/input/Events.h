@@ -37,7 +37,7 @@ struct MultiTouchHandler {
     Callback cancelled{};
 };
 
-enum class Key { Back, Enter };
+enum class Key { Back, Enter, Home };
 
 /// Answers true to keep the key from the handlers behind.
 using KeyHandler = std::function<bool(Key)>;

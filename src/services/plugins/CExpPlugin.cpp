@@ -140,7 +140,7 @@ void CExpPlugin::setExp(int exp) {
     CUserData::instance().setCurrentEx(exp);
 }
 
-void CExpPlugin::notifyUI() const {
+LevelUpInfo CExpPlugin::describeLevelUp() const {
     LevelUpInfo info{.unlockedSongs = plugin<CUnlockPlugin>().CheckNewUnlockWithLv(m_level),
                      .level = m_level};
     // A jump of several levels shows, and so pays, the gold of the last one only.
@@ -148,6 +148,11 @@ void CExpPlugin::notifyUI() const {
         info.rewardGold = completed->getRewarGold();
         info.rewardLives = completed->getRewarLife();
     }
+    return info;
+}
+
+void CExpPlugin::notifyUI() const {
+    const LevelUpInfo info = describeLevelUp();
     UIManager::instance().notify(eUI::MusicUnlock, info);
     UIManager::instance().notify(eUI::LevelUp, info);
 }

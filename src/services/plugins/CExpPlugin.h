@@ -2,6 +2,7 @@
 
 #include "core/TopBarInfo.h"
 #include "services/plugins/IPlugin.h"
+#include "services/plugins/LevelUpInfo.h"
 
 #include <cstdint>
 #include <optional>
@@ -47,6 +48,8 @@ public:
     /// dialog itself.
     bool updateVersion() { return judgeUpdateVersion(); }
 
+    /// What reaching the current level has brought.
+    LevelUpInfo describeLevelUp() const;
     /// Hands the current level's `LevelUpInfo` to the level-up and songs-unlocked dialogs.
     void notifyUI() const;
 
