@@ -40,8 +40,19 @@ struct Numeral {
     std::string_view symbol;
 };
 
-constexpr auto kNumerals = std::to_array<Numeral>({{1000, "M"}, {900, "CM"}, {500, "D"}, {400, "CD"}, {100, "C"},
-    {90, "XC"}, {50, "L"}, {40, "XL"}, {10, "X"}, {9, "IX"}, {5, "V"}, {4, "IV"}, {1, "I"}});
+constexpr auto kNumerals = std::to_array<Numeral>({{1000, "M"},
+                                                   {900, "CM"},
+                                                   {500, "D"},
+                                                   {400, "CD"},
+                                                   {100, "C"},
+                                                   {90, "XC"},
+                                                   {50, "L"},
+                                                   {40, "XL"},
+                                                   {10, "X"},
+                                                   {9, "IX"},
+                                                   {5, "V"},
+                                                   {4, "IV"},
+                                                   {1, "I"}});
 
 constexpr int kPaidSongsOfAKind = 99;
 
@@ -155,7 +166,8 @@ void CLogic::playSilence() {
 }
 
 void CLogic::playBtnEffect() {
-    const auto note = engine::audio().playEffect(engine::format("res/music/%s.mp3", soundEffects[m_nextButtonNote]));
+    const auto note =
+        engine::audio().playEffect(engine::format("res/music/%s.mp3", soundEffects[m_nextButtonNote]));
     m_nextButtonNote = (m_nextButtonNote + 1) % soundEffects.size();
     if (engine::Node* const mainLayer = GameEngine::instance().GetMainLayer()) {
         mainLayer->after(kButtonNoteSeconds, [note] { engine::audio().stopEffect(note); });

@@ -38,9 +38,9 @@ struct Deployment {
     int analyticsPacketPauseMs = 10000; ///< The uploader's rest after each packet.
 
     // Contact
-    std::string awardMailbox; ///< Where the winner of a hall challenge writes to.
+    std::string awardMailbox;    ///< Where the winner of a hall challenge writes to.
     std::string feedbackMailbox; ///< Shown in the feedback row of the settings.
-    std::string contactMailbox; ///< Shown in the rating row.
+    std::string contactMailbox;  ///< Shown in the rating row.
 };
 
 /// The values in force. They are written only while the game is not running.

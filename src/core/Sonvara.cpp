@@ -24,13 +24,22 @@ constexpr float kFadeSeconds = 2;
 constexpr std::array kEarlyTables{eDataBase::Level, eDataBase::Life, eDataBase::Lv,
                                   eDataBase::Task,  eDataBase::Exp,  eDataBase::Gold};
 
-constexpr auto kEarlyLayouts = std::to_array<std::string_view>(
-    {"card_hall.csb", "card_locked_levelrequired.csb", "card_playmusic.csb", "card_reward.csb",
-     "homepageNode.csb", "listview.csb", "musiclist.csb", "card_locked_pay.csb", "card_notice.csb",
-     "icon_particle.csb", "icon_played_bg.csb", "icon_star_add.csb", "level.csb", "coin.csb", "home.csb",
-     "HomePage.csb", "UIHomeLayer.csb", "aniMusicNode.csb", "aniHallNode.csb", "aniHomeNode.csb",
-     "aniMeNode.csb", "bottomtab.csb", "hall.csb", "life.csb", "UIHallLayer.csb", "UIMusicLayer.csb",
-     "Node_ani_gift.csb", "Node_banner_firstcharge.csb", "Node_btn_get.csb", "card_firstchargebonus.csb"});
+constexpr auto kEarlyLayouts =
+    std::to_array<std::string_view>({"card_hall.csb",      "card_locked_levelrequired.csb",
+                                     "card_playmusic.csb", "card_reward.csb",
+                                     "homepageNode.csb",   "listview.csb",
+                                     "musiclist.csb",      "card_locked_pay.csb",
+                                     "card_notice.csb",    "icon_particle.csb",
+                                     "icon_played_bg.csb", "icon_star_add.csb",
+                                     "level.csb",          "coin.csb",
+                                     "home.csb",           "HomePage.csb",
+                                     "UIHomeLayer.csb",    "aniMusicNode.csb",
+                                     "aniHallNode.csb",    "aniHomeNode.csb",
+                                     "aniMeNode.csb",      "bottomtab.csb",
+                                     "hall.csb",           "life.csb",
+                                     "UIHallLayer.csb",    "UIMusicLayer.csb",
+                                     "Node_ani_gift.csb",  "Node_banner_firstcharge.csb",
+                                     "Node_btn_get.csb",   "card_firstchargebonus.csb"});
 
 } // namespace
 

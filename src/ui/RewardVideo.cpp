@@ -23,11 +23,12 @@ bool RewardVideo::start(Handler onOver) {
 }
 
 bool RewardVideo::play(Handler onOver) {
-    m_handler = ads().setVideoOverCallback([this, onOver = std::move(onOver)](CAdPlugin::eVideoResult result) {
-        const bool watched = result == CAdPlugin::eVideoResult::Watched;
-        m_report(m_scene, watched ? AdAction::Watched : AdAction::NotRewarded, AdChance::None);
-        onOver(watched);
-    });
+    m_handler =
+        ads().setVideoOverCallback([this, onOver = std::move(onOver)](CAdPlugin::eVideoResult result) {
+            const bool watched = result == CAdPlugin::eVideoResult::Watched;
+            m_report(m_scene, watched ? AdAction::Watched : AdAction::NotRewarded, AdChance::None);
+            onOver(watched);
+        });
     const bool started = ads().playVideo(m_scene);
     if (!started) {
         m_report(m_scene, AdAction::Unavailable, AdChance::None);

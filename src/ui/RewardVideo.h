@@ -31,7 +31,9 @@ public:
     bool play(Handler onOver);
 
 private:
-    static void reportStep(AdScene scene, AdAction action, AdChance chance) { reportAd(scene, action, chance); }
+    static void reportStep(AdScene scene, AdAction action, AdChance chance) {
+        reportAd(scene, action, chance);
+    }
 
     CAdPlugin::eVideoPoint m_point;
     AdScene m_scene;

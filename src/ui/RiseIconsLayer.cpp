@@ -37,7 +37,8 @@ RiseIconsLayer::RiseIconsLayer(Vec2 from, Vec2 to, std::string_view frameName, i
         icon->setScale(kIconScale);
         // With nowhere to go, the icons arrive where they are.
         if (from != to) {
-            icon->run(act::moveTo(seconds, spread + Vec2{offsetOf(i % kSpreadColumns), offsetOf(i / kSpreadColumns)}));
+            icon->run(act::moveTo(seconds,
+                                  spread + Vec2{offsetOf(i % kSpreadColumns), offsetOf(i / kSpreadColumns)}));
         }
         m_icons.push_back(icon);
     }

@@ -77,7 +77,8 @@ eUI UIManager::Top() const {
 
 std::vector<eUI> UIManager::stack() const {
     std::vector<eUI> live;
-    std::ranges::copy_if(m_uiStack, std::back_inserter(live), [this](eUI id) { return GetUI(id) != nullptr; });
+    std::ranges::copy_if(m_uiStack, std::back_inserter(live),
+                         [this](eUI id) { return GetUI(id) != nullptr; });
     return live;
 }
 

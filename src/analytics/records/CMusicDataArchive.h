@@ -3,16 +3,14 @@
 #include "analytics/records/CUIShowArchive.h"
 #include "analytics/records/EventRecord.h"
 #include "analytics/tables/ReporterBase.h"
+#include "data/levels/CLevelInfo.h"
 
 #include <string>
 
 namespace melorune {
 
-/// The page on which a song card lies.
-enum class SongCardOrigin { None = 0, Home = 1, SongList = 2 };
-
 /// The same page as the screen record names it.
-ShowTab showTabOf(SongCardOrigin origin);
+ShowTab showTabOf(CardOrigin origin);
 
 enum class SongAction { None = 0, Viewed = 1, LockedTapped = 2, Bought = 3 };
 
@@ -22,7 +20,7 @@ class CMusicDataArchive : public EventRecord<CMusicDataArchive>, public Reporter
 public:
     CMusicDataArchive();
 
-    MELORUNE_RECORD_FIELD(SongCardOrigin, source)
+    MELORUNE_RECORD_FIELD(CardOrigin, source)
     MELORUNE_RECORD_FIELD(int, music_id)  ///< The level id.
     MELORUNE_RECORD_FIELD(int, music_id2) ///< The song id.
     MELORUNE_RECORD_FIELD(std::string, music_name)
@@ -42,6 +40,6 @@ struct ReportedSong {
     bool onSale = false;
 };
 
-void reportSong(SongCardOrigin origin, const ReportedSong& song, SongAction action, int views = 0);
+void reportSong(CardOrigin origin, const ReportedSong& song, SongAction action, int views = 0);
 
 } // namespace melorune

@@ -23,16 +23,17 @@ namespace {
 
 TopBarInfo describeTopBar(eUI tab) {
     const auto& economy = plugin<CEconomyPlugin>();
-    TopBarInfo info{.tab = tab,
-                    .gold = economy.GetCurGold(),
-                    .diamonds = {{.count = economy.GetCurDiamond()}},
-                    .lives = {{.count = plugin<CEnergyPlugin>().lives()}}};
-    plugin<CExpPlugin>().describeLevel(info);
-    return info;
+    return {.tab = tab,
+            .gold = economy.GetCurGold(),
+            .diamonds = {{.count = economy.GetCurDiamond()}},
+            .lives = {{.count = plugin<CEnergyPlugin>().lives()}},
+            .level = plugin<CExpPlugin>().levelInfo()};
 }
 
 HomePageInfo describeHomePage() {
-    const auto isUnvisited = [](const CHallInfo& hall) { return !hall.entered && hall.state != HallState::Locked; };
+    const auto isUnvisited = [](const CHallInfo& hall) {
+        return !hall.entered && hall.state != HallState::Locked;
+    };
     return {.signIn = plugin<CSigninPlugin>().RequestSingin(),
             .unvisitedHall = std::ranges::any_of(plugin<CHallLogicPlugin>().getRecordList(), isUnvisited),
             .firstPurchase = plugin<CRechargePlugin>().IsFristRecharge(),

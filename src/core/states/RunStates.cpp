@@ -30,7 +30,8 @@ void archive(const CLevelInfo& level, bool arena) {
     record.BeginWriteArchive();
     record.setaction(PlayAction::LevelLoaded);
     // A hall run has always reported the current song here.
-    record.setplayer_level(arena ? CUserData::instance().GetCurLevel() : CUserData::instance().getUserLevel());
+    record.setplayer_level(arena ? CUserData::instance().GetCurLevel()
+                                 : CUserData::instance().getUserLevel());
     record.setmusic_id(level.Id);
     record.setarena(arena);
     record.setpass_record(PassState::NotPassed);

@@ -35,6 +35,8 @@ void feedKey(SDL_Keycode key, Input& input) {
         input.releaseKey(Key::Back);
     } else if (key == SDLK_RETURN || key == SDLK_KP_ENTER) {
         input.releaseKey(Key::Enter);
+    } else if (key == SDLK_AC_HOME) {
+        input.releaseKey(Key::Home);
     }
 }
 

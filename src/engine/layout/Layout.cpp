@@ -111,6 +111,10 @@ Ref<Layout> loadLayout(std::string_view file) {
     return spec ? make<Layout>(std::move(spec), director().visibleSize()) : nullptr;
 }
 
+Ref<Layout> emptyLayout() {
+    return make<Layout>(std::make_shared<NodeSpec>(), Size{});
+}
+
 bool preloadLayout(std::string_view file) {
     const auto spec = director().layouts().spec(file);
     if (spec) {

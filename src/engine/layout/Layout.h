@@ -44,6 +44,9 @@ private:
 /// Makes the nodes of a layout file. Null, and reported as bad content, when it is missing or malformed.
 Ref<Layout> loadLayout(std::string_view file);
 
+/// A layout without nodes, whose timeline has only frame 0.
+Ref<Layout> emptyLayout();
+
 /// Reads a layout file and registers its sheets ahead of its use. Safe from any thread.
 bool preloadLayout(std::string_view file);
 

@@ -39,7 +39,7 @@ struct ParticleRecipe {
 /// A particle emitter. It starts out emitting, and moves only while it is in the scene.
 class Particles : public Node {
 public:
-    Particles() : Particles(ParticleRecipe{.picture = {}, .sheet = {}, .count = 0, .spread = {}, .gravity = {}, .spin = {}, .color = {}}) {}
+    Particles() : Particles(ParticleRecipe()) {}
     explicit Particles(ParticleRecipe recipe);
     /// A missing or malformed file gives an emitter that emits nothing.
     explicit Particles(std::string_view file);

@@ -35,7 +35,10 @@ CardList::CardList(engine::Rect area) : TableView(area.size(), sourceFor(this)) 
 engine::TableSource CardList::sourceFor(const CardList* list) {
     return {
         .rowCount = [list] { return static_cast<int>(list->m_rows.size()); },
-        .rowHeight = [list](int row) { return list->m_rows[row].height.value_or(rowHeightOf(list->m_rows[row].card)); },
+        .rowHeight =
+            [list](int row) {
+                return list->m_rows[row].height.value_or(rowHeightOf(list->m_rows[row].card));
+            },
         .fill = [list](TableCell& cell) { list->fill(cell); },
         .recycle = recycle,
         .highlight = forward<&ItemGenerator::onHighlight>,

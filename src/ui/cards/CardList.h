@@ -22,7 +22,8 @@ public:
     /// A row whose card is handed a copy of `record`.
     template <typename Record>
     static Row rowOf(eUI card, Record record, std::optional<float> height = {}) {
-        return {card, [record = std::move(record)](ItemGenerator& generator) { generator.Notify(record); }, height};
+        return {card, [record = std::move(record)](ItemGenerator& generator) { generator.Notify(record); },
+                height};
     }
 
     /// `area` is the list's place in its parent.

@@ -77,7 +77,8 @@ void HallCard::followHall(int hallId, int fallbackOnlineBase, float interval) {
     m_hallId = hallId;
     m_fallbackOnlineBase = fallbackOnlineBase;
     updateOnlinePeople();
-    every(interval, [this] { updateOnlinePeople(); }, kFiguresTimer);
+    every(
+        interval, [this] { updateOnlinePeople(); }, kFiguresTimer);
 }
 
 void HallCard::onExit() {
@@ -162,7 +163,8 @@ void ItemHallLocked::Notify(Payload record) {
     if (const auto* const hall = record.as<CHallInfo>()) {
         showText("Text_rank_hall", rankOf(*hall));
         showNumber("Text_num_level", hall->needLevel);
-        node("Text_num_level").setY(m_levelY - (LanguageManage::getInstance().isEnglish() ? 0 : kTranslatedLevelDrop));
+        node("Text_num_level")
+            .setY(m_levelY - (LanguageManage::getInstance().isEnglish() ? 0 : kTranslatedLevelDrop));
         followHall(hall->id, kSmallCrowd, kFiguresSeconds);
     }
 }
@@ -193,7 +195,8 @@ void ItemHomeHallPlay::Notify(Payload record) {
     const bool skilled = hall->state == HallState::SecondOpen;
     showMedal(skilled ? Medal::Silver : Medal::Bronze);
     showText("Text_rank", rankOf(*hall));
-    showText("Text_you_unlocked", skilled ? "Skilled Challenge Unlocked!" : "Beginner Challenge Unlocked!", skilled ? "Text_you_unlocked2" : "Text_you_unlocked");
+    showText("Text_you_unlocked", skilled ? "Skilled Challenge Unlocked!" : "Beginner Challenge Unlocked!",
+             skilled ? "Text_you_unlocked2" : "Text_you_unlocked");
     translate("Text_home_congratulations", "Text_home_congratulations");
     translate("Text_challenge", "Text_challenge");
     followHall(hall->id, kSmallCrowd, kFiguresSeconds);

@@ -8,8 +8,8 @@
 #include "services/plugins/CSharePlugin.h"
 #include "services/plugins/CSigninPlugin.h"
 #include "ui/UIManager.h"
-#include "ui/screens/home/UIInfo.h"
 #include "ui/screens/home/StoreButtons.h"
+#include "ui/screens/home/UIInfo.h"
 
 namespace melorune {
 namespace {
@@ -75,7 +75,8 @@ void ItemSignIn::claim() {
     reportScreen(ShowTab::Home, ShowArea::SignInCard, ShowAction::Tapped);
     UIInfo* const topBar = UIManager::instance().find<UIInfo>();
     if (topBar && (m_offer.kind == RewardKind::Lives || m_offer.kind == RewardKind::Gold)) {
-        const auto counter = m_offer.kind == RewardKind::Lives ? UIInfo::Counter::Lives : UIInfo::Counter::Gold;
+        const auto counter =
+            m_offer.kind == RewardKind::Lives ? UIInfo::Counter::Lives : UIInfo::Counter::Gold;
         topBar->runAnimationTop(m_offer.amount, counter, node("icon_coin").worldBox().center());
     }
     plugin<CSigninPlugin>().OnSingin(m_offer.day);

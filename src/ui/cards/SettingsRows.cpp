@@ -149,16 +149,18 @@ void ItemVersion::showDetails() {
 }
 
 bool ItemEN::init() {
-    m_choices = engine::notifications().observe(notification::kChooseLanguage, [this](const std::any& language) {
-        if (const auto* const chosen = std::any_cast<eLanguage>(&language)) {
-            _refresh(*chosen);
-        }
-    });
+    m_choices =
+        engine::notifications().observe(notification::kChooseLanguage, [this](const std::any& language) {
+            if (const auto* const chosen = std::any_cast<eLanguage>(&language)) {
+                _refresh(*chosen);
+            }
+        });
     return loadCard("Node_choselanguage.csb");
 }
 
 void ItemEN::Notify(Payload record) {
-    const LanguageChoice choice = record.as<LanguageChoice>() ? *record.as<LanguageChoice>() : LanguageChoice{};
+    const LanguageChoice choice =
+        record.as<LanguageChoice>() ? *record.as<LanguageChoice>() : LanguageChoice{};
     m_languageType = choice.language;
     for (const auto& [language, key] : kLanguageNameKeys) {
         if (language == m_languageType) {

@@ -7,8 +7,8 @@
 #include "services/plugins/CEconomyPlugin.h"
 #include "ui/Sounds.h"
 #include "ui/UIManager.h"
-#include "ui/text/LanguageManage.h"
 #include "ui/screens/home/StoreButtons.h"
+#include "ui/text/LanguageManage.h"
 
 namespace melorune {
 namespace {
@@ -38,7 +38,8 @@ void SongCard::show(Look look) {
     cancelTimer(kOpeningTimer);
     timeline().hold(look == Look::Open ? timeline().lastFrame() : 0);
     if (look == Look::Opening) {
-        after(kOpeningDelay, [this] { timeline().play(); }, kOpeningTimer);
+        after(
+            kOpeningDelay, [this] { timeline().play(); }, kOpeningTimer);
     }
 }
 
@@ -160,7 +161,8 @@ void PaidSongCard::onTouch() {
             storeState(m_boughtState);
             _reportMusicData(SongAction::Bought);
             timeline().play();
-            for (const char* burst : {"Particle_unlock_yellow", "Particle_unlock_red", "Particle_unlock_green"}) {
+            for (const char* burst :
+                 {"Particle_unlock_yellow", "Particle_unlock_red", "Particle_unlock_green"}) {
                 node<engine::Particles>(burst).restart();
             }
         }

@@ -122,7 +122,9 @@ public:
 private:
     void bind() override;
     bool buy() override;
-    void reportPlayed() const override { _reportDiamondMusicAction(ShowAction::Tapped, SongCardState::Playable); }
+    void reportPlayed() const override {
+        _reportDiamondMusicAction(ShowAction::Tapped, SongCardState::Playable);
+    }
     void _reportDiamondMusicAction(ShowAction action, SongCardState state) const;
 };
 

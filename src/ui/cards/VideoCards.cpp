@@ -95,7 +95,8 @@ void ItemVideo::ReciveButtonEvent() {
 void ItemVideo::_onVideoOver(bool watched) {
     constexpr int kNothingPaid = -1;
     reportVideoCard(watched ? ShowAction::VideoRewarded : ShowAction::VideoNotRewarded,
-                    VideoTaps::instance().s_nTouchCount, watched ? m_video.ads().getCurReward() : kNothingPaid);
+                    VideoTaps::instance().s_nTouchCount,
+                    watched ? m_video.ads().getCurReward() : kNothingPaid);
     if (watched) {
         payReward();
     }

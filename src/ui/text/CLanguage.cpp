@@ -13,7 +13,8 @@ const LanguageFacts& factsOf(eLanguage language) {
 }
 
 eLanguage resolveLanguage() {
-    if (const auto chosen = eLanguage{CUserData::instance().getLanguageType()}; chosen != eLanguage::FollowDevice) {
+    if (const auto chosen = eLanguage{CUserData::instance().getLanguageType()};
+        chosen != eLanguage::FollowDevice) {
         return chosen;
     }
     const std::string code = NativeUtils::getLanguageCode();
@@ -22,7 +23,8 @@ eLanguage resolveLanguage() {
     if (offered == kOfferedLanguages.end()) {
         return eLanguage::English;
     }
-    const bool traditional = *offered == eLanguage::ChineseSimplified && NativeUtils::getCountryCode() == "TW";
+    const bool traditional =
+        *offered == eLanguage::ChineseSimplified && NativeUtils::getCountryCode() == "TW";
     return traditional ? eLanguage::ChineseTraditional : *offered;
 }
 

@@ -34,10 +34,16 @@ inline constexpr auto kLanguages = std::to_array<LanguageFacts>({
 });
 
 /// The languages that a player can choose, in the order of the chooser.
-inline constexpr std::array kOfferedLanguages{
-    eLanguage::English, eLanguage::ChineseSimplified, eLanguage::ChineseTraditional, eLanguage::German,
-    eLanguage::Portuguese, eLanguage::Spanish, eLanguage::Arabic, eLanguage::Korean, eLanguage::Japanese,
-    eLanguage::Russian};
+inline constexpr std::array kOfferedLanguages{eLanguage::English,
+                                              eLanguage::ChineseSimplified,
+                                              eLanguage::ChineseTraditional,
+                                              eLanguage::German,
+                                              eLanguage::Portuguese,
+                                              eLanguage::Spanish,
+                                              eLanguage::Arabic,
+                                              eLanguage::Korean,
+                                              eLanguage::Japanese,
+                                              eLanguage::Russian};
 
 /// The facts of a language; those of English for a value that has none of its own.
 const LanguageFacts& factsOf(eLanguage language);

@@ -124,7 +124,8 @@ const CLanguageManager::stFontData* CLanguageManager::_findFontData(const std::s
     std::vector<std::string> keys = m_uiFontData.at(uiKey).parents;
     keys.insert(keys.begin(), uiKey);
     for (const std::string& key : keys) {
-        if (const auto ui = m_uiFontData.find(key); ui != m_uiFontData.end() && ui->second.widgets.contains(widgetName)) {
+        if (const auto ui = m_uiFontData.find(key);
+            ui != m_uiFontData.end() && ui->second.widgets.contains(widgetName)) {
             return &ui->second.widgets.at(widgetName);
         }
     }

@@ -128,7 +128,8 @@ void LanguageManage::setButtonForLanguage(engine::Button* button, std::string_vi
     setTextForLanguage(button ? button->title() : nullptr, key);
 }
 
-void LanguageManage::setFormatted(engine::Label* text, std::string_view key, const Arguments& arguments) const {
+void LanguageManage::setFormatted(engine::Label* text, std::string_view key,
+                                  const Arguments& arguments) const {
     if (!text || isEnglish()) {
         return;
     }

@@ -20,8 +20,8 @@ std::string minutesAndSeconds(int seconds) {
 
 std::string timeUntilDayEnds(std::int64_t when) {
     constexpr std::int64_t kLastSecond = Xtime::kSecondsPerDay - 1;
-    const auto left = static_cast<int>(
-        std::clamp<std::int64_t>(Xtime::midnightOf(when) + kLastSecond - Xtime::GetGameSecond(), 0, kLastSecond));
+    const auto left = static_cast<int>(std::clamp<std::int64_t>(
+        Xtime::midnightOf(when) + kLastSecond - Xtime::GetGameSecond(), 0, kLastSecond));
     return engine::format("%02d:", left / kSecondsPerHour) + minutesAndSeconds(left);
 }
 

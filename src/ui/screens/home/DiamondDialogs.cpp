@@ -9,9 +9,9 @@
 #include "services/plugins/CEconomyPlugin.h"
 #include "ui/Sounds.h"
 #include "ui/UIManager.h"
+#include "ui/screens/home/StoreButtons.h"
 #include "ui/screens/home/UIStoreDiamond.h"
 #include "ui/text/LanguageManage.h"
-#include "ui/screens/home/StoreButtons.h"
 
 namespace melorune {
 namespace {
@@ -24,7 +24,8 @@ std::string earningsText(int earned, int next) {
         return texts.format("text_getdiamond", earned, next);
     }
     const auto noun = [](int count) { return count > 1 ? "diamonds" : "diamond"; };
-    return engine::format("You have earned %d %s!\nWatch again for another %d %s?", earned, noun(earned), next, noun(next));
+    return engine::format("You have earned %d %s!\nWatch again for another %d %s?", earned, noun(earned),
+                          next, noun(next));
 }
 
 } // namespace
@@ -78,7 +79,8 @@ void UIGainDiamond::celebrate() {
 }
 
 UIMoreDiamond::UIMoreDiamond()
-    : m_origin(UIMoreDiamondReportHelper::instance().pendingReport().value_or(UIMoreDiamondReportHelper::Origin{})),
+    : m_origin(UIMoreDiamondReportHelper::instance().pendingReport().value_or(
+          UIMoreDiamondReportHelper::Origin{})),
       m_video(CAdPlugin::eVideoPoint::FreeDiamonds, m_origin.scene, reportMoreDiamondsAd) {}
 
 bool UIMoreDiamond::init() {

@@ -40,7 +40,8 @@ bool UIMaster::init() {
     auto& map = node<ScrollView>("ScrollView");
     map.setOffset({0, engine::store().getFloat("pos", kDefaultMapPlace)});
     map.onScroll([this] { scrollViewTouchEvent(); });
-    node("light_3").setOpacity(static_cast<int>(std::clamp<float>(engine::store().getFloat("lightopacity", engine::kOpaque), 0, engine::kOpaque)));
+    node("light_3").setOpacity(static_cast<int>(
+        std::clamp<float>(engine::store().getFloat("lightopacity", engine::kOpaque), 0, engine::kOpaque)));
     showLight();
     return true;
 }
@@ -48,7 +49,9 @@ bool UIMaster::init() {
 void UIMaster::refresh(int levelCount) {
     for (int id = 1; id <= std::min(levelCount, kLevelsOnMap); ++id) {
         if (const CLevelRecord* const record = logic().GetLevelRecord(id)) {
-            button("button" + std::to_string(id)).onTouch([this, id](TouchPhase phase) { buttonTouchEvent(id, phase); });
+            button("button" + std::to_string(id)).onTouch([this, id](TouchPhase phase) {
+                buttonTouchEvent(id, phase);
+            });
             setStar(id, record->grade);
         }
     }
@@ -79,7 +82,8 @@ void UIMaster::buttonTouchEvent(int levelId, TouchPhase phase) {
 void UIMaster::scrollViewTouchEvent() {
     engine::store().setFloat("pos", node<ScrollView>("ScrollView").offset().y);
     if (!hasTimer(kFadeTimer)) {
-        every(kLightFadeSeconds, [this] { fadeLight(); }, kFadeTimer);
+        every(
+            kLightFadeSeconds, [this] { fadeLight(); }, kFadeTimer);
     }
 }
 
@@ -95,7 +99,8 @@ void UIMaster::fadeLight() {
 }
 
 void UIMaster::flowLevel(int levelId) {
-    const float fromBottom = std::clamp((buttonOf(levelId).y() - root().height() / 2) / kMapTravel, 0.0f, 1.0f);
+    const float fromBottom =
+        std::clamp((buttonOf(levelId).y() - root().height() / 2) / kMapTravel, 0.0f, 1.0f);
     node<ScrollView>("ScrollView").jumpToPercent((1 - fromBottom) * 100);
 }
 
@@ -103,7 +108,8 @@ bool UIStartup::init() {
     if (!loadRoot("Startup.csb")) {
         return false;
     }
-    setTouchHandler({.began = [](const engine::Touch&) { return true; }, .ended = [this](const engine::Touch&) { onTouch(); }});
+    setTouchHandler({.began = [](const engine::Touch&) { return true; },
+                     .ended = [this](const engine::Touch&) { onTouch(); }});
     button("StartBtn").onClick([this] { onTouch(); });
     return true;
 }

@@ -10,7 +10,9 @@ protected:
     static constexpr int kPacks = 3;
 
     /// The name of a node of a pack, counted from 0: "Button_buy" of pack 0 is "Button_buy1".
-    static std::string ofPack(std::string_view stem, int pack) { return std::string(stem) + std::to_string(pack + 1); }
+    static std::string ofPack(std::string_view stem, int pack) {
+        return std::string(stem) + std::to_string(pack + 1);
+    }
 
     bool openStore(std::string_view file, std::string_view closeButton);
 

@@ -19,8 +19,8 @@ bool TabPage::loadPage(std::string_view file) {
     if (!loadRoot(file)) {
         return false;
     }
-    const engine::Rect betweenBars{0, logic().pageAreaBottom + kListLift, engine::director().visibleSize().width,
-                                   logic().pageAreaHeight};
+    const engine::Rect betweenBars{0, logic().pageAreaBottom + kListLift,
+                                   engine::director().visibleSize().width, logic().pageAreaHeight};
     m_list = engine::make<CardList>(betweenBars);
     node("listHolder").addChild(m_list);
     timeline().play();

@@ -64,7 +64,8 @@ void UIHall::Refresh() {
         rows.push_back({.card = eUI::CardHallVideo, .height = kVideoRowHeight});
         cancelTimer(kVideoTimer);
     } else {
-        every(kVideoRetrySeconds, [this] { _updateVideo(); }, kVideoTimer);
+        every(
+            kVideoRetrySeconds, [this] { _updateVideo(); }, kVideoTimer);
     }
     list().setRows(std::move(rows));
 }
@@ -76,7 +77,8 @@ void UIHall::_updateVideo() {
 }
 
 bool UIHall::hasVideo() {
-    return CCloudData::instance().isHonorAds() && RewardVideo(CAdPlugin::eVideoPoint::FreeDiamonds, AdScene::HallVideoCard).isReady();
+    return CCloudData::instance().isHonorAds() &&
+           RewardVideo(CAdPlugin::eVideoPoint::FreeDiamonds, AdScene::HallVideoCard).isReady();
 }
 
 bool UIRecomend::init() {
@@ -110,7 +112,8 @@ void UIRecomend::Notify(Payload record) {
     if (hall->state == HallState::SecondOpen) {
         const LanguageManage& texts = LanguageManage::getInstance();
         sprite("icon_hall").setPicture("icon_hallunlock_silver.png");
-        label("title").setText(texts.isEnglish() ? "SKilled Challenge unlocked!" : texts.getlanguageData("Text_you_unlocked2"));
+        label("title").setText(texts.isEnglish() ? "SKilled Challenge unlocked!"
+                                                 : texts.getlanguageData("Text_you_unlocked2"));
     }
     showWorldBest(hall->id);
     reportScreen(ShowTab::HallRecommendation, recommendationArea(hall->state), ShowAction::Shown);

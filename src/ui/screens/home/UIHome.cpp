@@ -148,7 +148,8 @@ void UIHome::addSongCards(Cards& cards) {
         }
         if (const eUI card = cardFor(songForCard(id, CardOrigin::HomePage).unlockState); card != eUI::None) {
             priority += kSongStep;
-            const auto bind = [this, levelId = id, place = static_cast<int>(priority)](ItemGenerator& generator) {
+            const auto bind = [this, levelId = id,
+                               place = static_cast<int>(priority)](ItemGenerator& generator) {
                 generator.Notify(songForCard(levelId, CardOrigin::HomePage));
                 m_views._onItemPV(place, levelId);
             };

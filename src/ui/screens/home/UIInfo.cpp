@@ -13,8 +13,8 @@
 #include "ui/RiseIconsLayer.h"
 #include "ui/Sounds.h"
 #include "ui/UIManager.h"
-#include "ui/text/Wording.h"
 #include "ui/screens/home/StoreButtons.h"
+#include "ui/text/Wording.h"
 
 #include <array>
 
@@ -30,10 +30,9 @@ struct Tab {
     std::string_view face;
 };
 
-constexpr std::array kTabs{Tab{eUI::HomeTab, "btn_home", "ProjectNode_home"},
-                           Tab{eUI::MusicTab, "btn_music", "ProjectNode_music"},
-                           Tab{eUI::HallTab, "btn_hall", "ProjectNode_hall"},
-                           Tab{eUI::SettingsTab, "btn_me", "ProjectNode_me"}};
+constexpr std::array kTabs{
+    Tab{eUI::HomeTab, "btn_home", "ProjectNode_home"}, Tab{eUI::MusicTab, "btn_music", "ProjectNode_music"},
+    Tab{eUI::HallTab, "btn_hall", "ProjectNode_hall"}, Tab{eUI::SettingsTab, "btn_me", "ProjectNode_me"}};
 
 struct Flight {
     std::string_view target;
@@ -238,7 +237,8 @@ void UIInfo::IncreaseDiamondAnimation() {
 void UIInfo::bindHPDecreaseCallback(std::function<void()> continuation) {
     m_hpDecreaseContinuation = std::move(continuation);
     if (!m_touchBlock.active()) {
-        m_touchBlock = engine::input().listen({.began = [](const engine::Touch&) { return true; }}, kTouchBlockPriority);
+        m_touchBlock =
+            engine::input().listen({.began = [](const engine::Touch&) { return true; }}, kTouchBlockPriority);
         engine::audio().playEffect(sound::kLife);
     }
     if (!m_livesDraining) {
@@ -260,7 +260,8 @@ void UIInfo::runContinuation() {
 void UIInfo::runAnimationTop(int count, Counter counter, Vec2 from) {
     const Flight& flight = kFlights.at(static_cast<std::size_t>(counter) - 1);
     const int icons = std::min(count, kMostFlyingIcons);
-    const auto layer = engine::make<RiseIconsLayer>(from, node(flight.target).worldBox().center(), flight.icon, icons);
+    const auto layer =
+        engine::make<RiseIconsLayer>(from, node(flight.target).worldBox().center(), flight.icon, icons);
     layer->iconArrivedCallback = [=, this] {
         engine::audio().playEffect(flight.sound);
         onIconArrived(counter, count / icons);
@@ -304,13 +305,15 @@ void UIInfo::playTopAnimation(int count) {
 
     for (int i = 0; i < count; ++i) {
         auto* const heart = add<engine::Sprite>("icon_life.png");
-        heart->setPosition(screen.center() + Vec2{static_cast<float>(engine::random().between(-kScatterX, kScatterX)),
-                                                  static_cast<float>(engine::random().between(-kScatterY, kScatterY))});
+        heart->setPosition(screen.center() +
+                           Vec2{static_cast<float>(engine::random().between(-kScatterX, kScatterX)),
+                                static_cast<float>(engine::random().between(-kScatterY, kScatterY))});
         heart->setScale(0.5f);
         heart->setVisible(false);
         const float wait = static_cast<float>(i) * kStagger;
         heart->run(act::sequence(act::delay(std::max(wait - kStagger, 0.0f)), act::show(), act::delay(wait),
-                                 act::together(act::moveTo(0.4f, target), act::fadeOut(0.5f)), act::removeSelf()));
+                                 act::together(act::moveTo(0.4f, target), act::fadeOut(0.5f)),
+                                 act::removeSelf()));
     }
 }
 

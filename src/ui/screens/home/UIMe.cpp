@@ -24,8 +24,8 @@ bool UIMe::init() {
 
 void UIMe::Refresh() {
     std::vector<CardList::Row> rows;
-    for (const eUI card : {eUI::CardSound, eUI::CardTone, eUI::CardInviteFriends, eUI::CardFeedback, eUI::CardRate,
-                           eUI::CardLanguage, eUI::CardVersion}) {
+    for (const eUI card : {eUI::CardSound, eUI::CardTone, eUI::CardInviteFriends, eUI::CardFeedback,
+                           eUI::CardRate, eUI::CardLanguage, eUI::CardVersion}) {
         if (card != eUI::CardTone || SimpleAudioMixEngine::getInstance().getEnableMixSwitch()) {
             rows.push_back({card});
         }
@@ -61,7 +61,8 @@ void UILanguage::addList() {
                         }});
     }
     const float bottom = node("Node_Bottom").y();
-    add<CardList>(engine::Rect{0, bottom, root().width(), node("Node_Top").y() - bottom})->setRows(std::move(rows));
+    add<CardList>(engine::Rect{0, bottom, root().width(), node("Node_Top").y() - bottom})
+        ->setRows(std::move(rows));
 }
 
 void UILanguage::applyChoice() {

@@ -40,7 +40,8 @@ eUI cardFor(eUnlockFlag state) {
 CardList::Row songRow(int levelId) {
     const CLevelRecord* const record = logic().GetLevelRecord(levelId);
     return {record ? cardFor(record->unlockState) : eUI::None,
-            [levelId](ItemGenerator& card) { card.Notify(songForCard(levelId, CardOrigin::SongList)); }, kRowHeight};
+            [levelId](ItemGenerator& card) { card.Notify(songForCard(levelId, CardOrigin::SongList)); },
+            kRowHeight};
 }
 
 } // namespace
@@ -84,7 +85,8 @@ float UIMusic::placeOfList() const {
 
 void UIMusic::calcItemShow() {
     const float top = list().depth();
-    calcFirstItemShow(static_cast<int>(top / kRowHeight), static_cast<int>((top + list().height()) / kRowHeight));
+    calcFirstItemShow(static_cast<int>(top / kRowHeight),
+                      static_cast<int>((top + list().height()) / kRowHeight));
 }
 
 void UIMusic::calcFirstItemShow(int first, int last) {

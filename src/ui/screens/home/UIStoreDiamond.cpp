@@ -28,7 +28,8 @@ struct Product {
     int diamonds;
 };
 
-constexpr std::array kProducts{Product{"diamond_001", 10}, Product{"diamond_002", 53}, Product{"diamond_003", 110}};
+constexpr std::array kProducts{Product{"diamond_001", 10}, Product{"diamond_002", 53},
+                               Product{"diamond_003", 110}};
 constexpr int kFirstPurchaseFactor = 2;
 
 constexpr float kAdCheckSeconds = 3;
@@ -47,8 +48,9 @@ Diamond_SouceFrom openSource() {
 } // namespace
 
 UIStoreDiamond::UIStoreDiamond()
-    : m_video(CAdPlugin::eVideoPoint::FreeDiamonds,
-              openSource() == Diamond_SouceFrom::DiamondButton ? AdScene::DiamondStoreFromButton : AdScene::DiamondStore) {}
+    : m_video(CAdPlugin::eVideoPoint::FreeDiamonds, openSource() == Diamond_SouceFrom::DiamondButton
+                                                        ? AdScene::DiamondStoreFromButton
+                                                        : AdScene::DiamondStore) {}
 
 bool UIStoreDiamond::init() {
     if (!openStore("dialog_shop_diamond_video.csb", "Button_1")) {
@@ -184,7 +186,8 @@ void UIStoreDiamond::onPurchased() {
     if (!pack) {
         return;
     }
-    const int amount = diamondsIn(m_shownProductIds.at(*pack)) * (m_firstPurchaseBonus ? kFirstPurchaseFactor : 1);
+    const int amount =
+        diamondsIn(m_shownProductIds.at(*pack)) * (m_firstPurchaseBonus ? kFirstPurchaseFactor : 1);
     plugin<CEconomyPlugin>().GainDiamond(amount);
     plugin<CRechargePlugin>().AddRecharge();
     reportDiamondPurchase(amount, m_firstPurchaseBonus);
@@ -217,7 +220,8 @@ void UIStoreDiamond::checkVideo() {
 }
 
 void UIStoreDiamond::showCountdown() {
-    label("Text_time").setText(timeUntilDayEnds(m_video.ads().GetAdLastTime(CAdPlugin::eVideoPoint::FreeDiamonds)));
+    label("Text_time")
+        .setText(timeUntilDayEnds(m_video.ads().GetAdLastTime(CAdPlugin::eVideoPoint::FreeDiamonds)));
 }
 
 void UIStoreDiamond::_onVideoOver(bool watched) {

@@ -67,8 +67,10 @@ void UIStoreLevel::showProgress(int exp, int needed) {
     showNumber("num_max", needed);
     const float fraction = fractionOf(exp, needed);
     node("progress").setVisible(fraction > 0);
-    node("progress").setSize({std::clamp(fraction * m_barFullSize.width, kShortestBar, std::max(m_barFullSize.width, kShortestBar)),
-                              m_barFullSize.height});
+    node("progress")
+        .setSize({std::clamp(fraction * m_barFullSize.width, kShortestBar,
+                             std::max(m_barFullSize.width, kShortestBar)),
+                  m_barFullSize.height});
 }
 
 void UIStoreLevel::showTopLevel() {
@@ -86,7 +88,8 @@ void UIStoreLevel::showTopLevel() {
 void UIStoreLevel::updateMusic(int position, int songId) {
     const LanguageManage& texts = LanguageManage::getInstance();
     const CLevel* const level = CLevelManager::instance().GetLevel(songId);
-    showLine(position, texts.format("music_title", songId, texts.getlanguageData(level ? level->music.getMusicName() : "")));
+    showLine(position, texts.format("music_title", songId,
+                                    texts.getlanguageData(level ? level->music.getMusicName() : "")));
 }
 
 void UIStoreLevel::showLine(int position, std::string_view text) {

@@ -12,9 +12,9 @@
 #include "services/plugins/CEconomyPlugin.h"
 #include "services/plugins/CEnergyPlugin.h"
 #include "ui/Sounds.h"
+#include "ui/screens/home/StoreButtons.h"
 #include "ui/text/LanguageManage.h"
 #include "ui/text/Wording.h"
-#include "ui/screens/home/StoreButtons.h"
 
 #include <array>
 
@@ -38,7 +38,8 @@ bool openedByPlayer() {
 } // namespace
 
 UIStoreLife::UIStoreLife()
-    : m_video(CAdPlugin::eVideoPoint::LifeStore, openedByPlayer() ? AdScene::LifeStore : AdScene::LifeStoreForLevel) {}
+    : m_video(CAdPlugin::eVideoPoint::LifeStore,
+              openedByPlayer() ? AdScene::LifeStore : AdScene::LifeStoreForLevel) {}
 
 bool UIStoreLife::init() {
     reportBlankDiamondRecord();
@@ -49,7 +50,8 @@ bool UIStoreLife::init() {
     CUserData::instance().setClickLifeSelf(true);
 
     const bool hasVideo = m_video.ads().hasVideoChance();
-    if (!openStore(hasVideo ? "dialog_shop_energy_invitefriends.csb" : "dialog_shop_energy.csb", "Button_close")) {
+    if (!openStore(hasVideo ? "dialog_shop_energy_invitefriends.csb" : "dialog_shop_energy.csb",
+                   "Button_close")) {
         return false;
     }
     translate("Text_title", "Energy Supply");
@@ -97,7 +99,10 @@ void UIStoreLife::buyButtonEvent(int pack) {
     if (affordable) {
         m_pendingPack = pack;
         engine::audio().playEffect(sound::kLife);
-        timeline().play(ofPack("lives", pack), [this] { after(kChargeDelay, [this] { settlePurchase(); }, kChargeTimer); });
+        timeline().play(ofPack("lives", pack), [this] {
+            after(
+                kChargeDelay, [this] { settlePurchase(); }, kChargeTimer);
+        });
     } else {
         logic().playBtnEffect();
         openGoldStoreForShortfall();

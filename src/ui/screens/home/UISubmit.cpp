@@ -49,7 +49,8 @@ void UISubmit::loadBgAni() {
     if (m_background) {
         m_background->setAnchor(engine::kCenter);
         m_background->setPosition(root().size().center());
-        m_background->setScale(std::max(root().width() / kBackgroundSize.width, root().height() / kBackgroundSize.height));
+        m_background->setScale(
+            std::max(root().width() / kBackgroundSize.width, root().height() / kBackgroundSize.height));
         addChild(m_background, -1);
     }
 }
@@ -57,7 +58,9 @@ void UISubmit::loadBgAni() {
 void UISubmit::onMovieEvent(const std::string& event) {
     if (event == "PlayMusic") {
         engine::audio().playBackgroundMusic(kMovieMusic, false);
-        after(kMovieMusicSeconds, [] { engine::audio().playBackgroundMusic("res/Audio/Movie_cycle.mp3", true); }, kMusicTimer);
+        after(
+            kMovieMusicSeconds,
+            [] { engine::audio().playBackgroundMusic("res/Audio/Movie_cycle.mp3", true); }, kMusicTimer);
     } else if (event == "PlayAniBg" && m_background && !GameClient::isLowEndDevice()) {
         m_background->timeline().loop(1, kBackgroundFrames);
     }

@@ -51,7 +51,8 @@ void PlainResultPage::_onBackBtnClicked() const {
 
 void UIResultLevelUp::showResult() {
     const LanguageManage& texts = LanguageManage::getInstance();
-    label("Text_songname").setText(texts.format("music_title", result().levelId, texts.getlanguageData(result().songName)));
+    label("Text_songname")
+        .setText(texts.format("music_title", result().levelId, texts.getlanguageData(result().songName)));
     showNumber("score", result().runScore);
     showNumber("Text_bestnum", std::max(result().runScore, result().bestScore));
     showText("Text_good", praise());
@@ -74,7 +75,8 @@ const char* UIResultLevelUp::praise() const {
 void UIResultLevelUpHall::showResult() {
     label("score").setText(speedText(result().runSpeed));
     label("Text_6").setText(speedText(std::max(result().runSpeed, result().bestSpeed)));
-    label("Text_4").setText(engine::format("%d%%", plugin<CWorldRankPlugin>().getRankPercent(result().levelId, result().runSpeed)));
+    label("Text_4").setText(engine::format(
+        "%d%%", plugin<CWorldRankPlugin>().getRankPercent(result().levelId, result().runSpeed)));
     if (result().runSpeed > result().bestSpeed) {
         showBestIcon(0);
     }

@@ -26,7 +26,8 @@ ResultPage* ResultPage::current() {
     return static_cast<ResultPage*>(song ? song : UIManager::instance().GetUI(eUI::HallPass));
 }
 
-ResultPage::ResultPage(const Kind& kind) : m_video(CAdPlugin::eVideoPoint::FreeDiamonds, kind.videoScene), m_kind(kind) {}
+ResultPage::ResultPage(const Kind& kind)
+    : m_video(CAdPlugin::eVideoPoint::FreeDiamonds, kind.videoScene), m_kind(kind) {}
 
 bool ResultPage::openPage(std::string_view file) {
     m_topBar = engine::make<ResultTopBar>();
@@ -58,7 +59,8 @@ void ResultPage::popFromUIStack(bool& allow, bool fromBackKey) {
     reportBackKey(fromBackKey);
 }
 
-void ResultPage::bindButtons(std::initializer_list<std::string_view> names, const std::function<void()>& action) {
+void ResultPage::bindButtons(std::initializer_list<std::string_view> names,
+                             const std::function<void()>& action) {
     for (const std::string_view name : names) {
         button(name).onClick([this, action] {
             if (buttonsEnabled()) {
@@ -120,14 +122,16 @@ void ResultPage::openSharePicture() {
 void ResultPage::_onCaptureScreen(bool captured, const std::string& path) {
     if (captured) {
         const int score = engine::toInt(label("score").text());
-        UIManager::instance().open(eUI::ShareChoose, ShareRequest{result().songName, std::to_string(score), path});
+        UIManager::instance().open(eUI::ShareChoose,
+                                   ShareRequest{result().songName, std::to_string(score), path});
     }
 }
 
 void ResultPage::playAdAnimation(bool videoAllowed, bool giftAllowed) {
     if (videoAllowed && m_video.ads().hasVideoChance()) {
         m_offersVideo = true;
-        showOffer("Node_ani_free.csb", [this] { m_video.start([this](bool watched) { _onVideoOver(watched); }); });
+        showOffer("Node_ani_free.csb",
+                  [this] { m_video.start([this](bool watched) { _onVideoOver(watched); }); });
         reportAd(m_video.scene(), AdAction::Offered);
     } else if (giftAllowed) {
         offerGift();

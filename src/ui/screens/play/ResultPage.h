@@ -8,8 +8,8 @@
 
 namespace melorune {
 
-/// What the result pages of a song and of a hall challenge share: the top bar, the offer of a video or a gift,
-/// sharing, and the dialogs that follow. A page is left only by a change of the game state.
+/// What the result pages of a song and of a hall challenge share: the top bar, the offer of a video or a
+/// gift, sharing, and the dialogs that follow. A page is left only by a change of the game state.
 class ResultPage : public ResultSheet {
 public:
     /// The page that is open, or null.

@@ -96,7 +96,8 @@ void ResultTopBar::runCoinAnimate(engine::Vec2 from) {
     if (coins == 0) {
         return;
     }
-    const auto flight = engine::make<RiseIconsLayer>(toLocal(from), toLocal(node("icon_coin_3").worldBox().center()), "icon_coin.png", coins);
+    const auto flight = engine::make<RiseIconsLayer>(
+        toLocal(from), toLocal(node("icon_coin_3").worldBox().center()), "icon_coin.png", coins);
     flight->iconArrivedCallback = [this, worth = m_goldOnTheWay / coins] {
         m_goldOnTheWay -= worth;
         timelineOf("passdialog_coinNode").play("bump");

@@ -45,8 +45,10 @@ void ResultShareDialog::prepareShare(const ShareRequest& request) {
 }
 
 void ResultShareDialog::bindTargets(const std::function<void(SharePlatform)>& action) {
-    for (const auto& [name, platform] : {std::pair{"Button_facebook", SharePlatform::Facebook}, {"Button_massage", SharePlatform::Messenger},
-                                         {"Button_twitter", SharePlatform::Twitter}, {"Button_more", SharePlatform::Other}}) {
+    for (const auto& [name, platform] : {std::pair{"Button_facebook", SharePlatform::Facebook},
+                                         {"Button_massage", SharePlatform::Messenger},
+                                         {"Button_twitter", SharePlatform::Twitter},
+                                         {"Button_more", SharePlatform::Other}}) {
         button(name).onClick([action, target = platform] { action(target); });
     }
 }
@@ -134,7 +136,8 @@ bool UIShareSucess::init() {
     translate("Text_title_success", "success");
     translate("Text_sharesuccess", "share_suc");
     const auto& sharing = plugin<CSharePlugin>();
-    if (sharing.shareType() == ShareType::Energy && sharing.energyChance() > 0 && LanguageManage::getInstance().isEnglish()) {
+    if (sharing.shareType() == ShareType::Energy && sharing.energyChance() > 0 &&
+        LanguageManage::getInstance().isEnglish()) {
         showEnergyGained(sharing.energyChance());
     }
     return true;
@@ -144,9 +147,10 @@ bool UIShareSucess::init() {
 void UIShareSucess::showEnergyGained(int lives) {
     const int next = lives - 1;
     label("Text_sharesuccess")
-        .setText(next == 0 ? "You gained  energy X 1"
-                           : "You gained energy X " + std::to_string(lives) + "\n(You can get " + std::to_string(next) +
-                                 (next > 1 ? " energies next time)" : " energy next time)"));
+        .setText(next == 0
+                     ? "You gained  energy X 1"
+                     : "You gained energy X " + std::to_string(lives) + "\n(You can get " +
+                           std::to_string(next) + (next > 1 ? " energies next time)" : " energy next time)"));
 }
 
 } // namespace melorune

@@ -106,7 +106,8 @@ void UISharePic::_onCaptureScreen(bool captured, const std::string& path) {
     if (ResultPage* const page = ResultPage::current()) {
         page->setSharedPicture(path);
     }
-    prepareShare({LanguageManage::getInstance().getlanguageData(logic().shareSongName), logic().shareScoreText, path});
+    prepareShare(
+        {LanguageManage::getInstance().getlanguageData(logic().shareSongName), logic().shareScoreText, path});
     plugin<CSharePlugin>().share(SharePlatform::Other);
 }
 
@@ -162,7 +163,8 @@ void UIShareAlbum::_renderToTexture() {
     };
     addLayer("cd_share_button.png", BlendFactor::One);
     // Weighted by the disc's alpha, the picture shows only inside it.
-    if (const std::string picture = CUserData::instance().GetAlbumImagePath(); engine::files().exists(picture)) {
+    if (const std::string picture = CUserData::instance().GetAlbumImagePath();
+        engine::files().exists(picture)) {
         addLayer(picture, BlendFactor::DestinationAlpha);
     }
     m_cover->compose(std::move(layers));

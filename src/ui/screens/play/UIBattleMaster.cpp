@@ -114,17 +114,21 @@ void UIBattleMaster::showSongInfo(const BattleHudInfo& info) {
 void UIBattleMaster::showHighestScore(int levelId, bool arena) {
     const LanguageManage& texts = LanguageManage::getInstance();
     if (const CLevelRecord* const best = logic().GetLevelRecord(levelId)) {
-        label("text_highscore").setText(arena ? texts.format("speed_score", double{best->bestSpeed}) : texts.format("best_score", best->bestScore));
+        label("text_highscore")
+            .setText(arena ? texts.format("speed_score", double{best->bestSpeed})
+                           : texts.format("best_score", best->bestScore));
     }
 }
 
 void UIBattleMaster::showProgress(const BattleHudInfo& info) {
     if (std::exchange(m_shownGrade, info.grade) != info.grade && info.grade > 0) {
         const bool crowned = info.grade > kStarGrades;
-        showBanner(crowned ? kCrowns : kStars, "mark" + std::to_string(crowned ? info.grade - kStarGrades : info.grade));
+        showBanner(crowned ? kCrowns : kStars,
+                   "mark" + std::to_string(crowned ? info.grade - kStarGrades : info.grade));
     } else if (info.banner == BannerCue::BonusTime) {
         showBanner(kBonusTime);
-    } else if (info.banner == BannerCue::EndlessRush && info.grade <= kStarGrades && !std::exchange(m_endlessRushShown, true)) {
+    } else if (info.banner == BannerCue::EndlessRush && info.grade <= kStarGrades &&
+               !std::exchange(m_endlessRushShown, true)) {
         // The last star is seen to the end first.
         m_endlessRushWaits = m_banner == kStars;
         if (!m_endlessRushWaits) {
@@ -142,7 +146,8 @@ void UIBattleMaster::showBanner(std::string_view name, std::string_view animatio
     node("scoreTexts").setVisible(name.empty());
     if (!name.empty()) {
         node(name).setVisible(true);
-        timelineOf(name).play(animation, [this] { showBanner(std::exchange(m_endlessRushWaits, false) ? kEndlessRush : ""); });
+        timelineOf(name).play(
+            animation, [this] { showBanner(std::exchange(m_endlessRushWaits, false) ? kEndlessRush : ""); });
     }
 }
 
@@ -161,7 +166,8 @@ void UIBattleMaster::showPoints(int points, Vec2 touch) {
                        touch.y + static_cast<float>(kPointsLeastRise + random.below(kPointsRiseScatter))});
     text->setOpacity(engine::kOpaque);
     text->run(act::together(act::sequence(act::scaleTo(0.018f, 1.2f), act::scaleTo(0.2f, 1)),
-                            act::moveBy(kPointsSeconds, kPointsDrift), act::fadeOut(kPointsSeconds)), "rise");
+                            act::moveBy(kPointsSeconds, kPointsDrift), act::fadeOut(kPointsSeconds)),
+              "rise");
 }
 
 void UIBattleMaster::fly(Pickups& pickups, Vec2 touch) {
@@ -182,7 +188,9 @@ void UIBattleMaster::fly(Pickups& pickups, Vec2 touch) {
 void UIBattleMaster::land(Pickups& pickups) {
     --pickups.inFlight;
     showNumber(pickups.number, ++pickups.shown);
-    timelineOf(pickups.counter).play([this, &pickups] { node(pickups.counter).setVisible(pickups.inFlight > 0); });
+    timelineOf(pickups.counter).play([this, &pickups] {
+        node(pickups.counter).setVisible(pickups.inFlight > 0);
+    });
 }
 
 void UIBattleMaster::onKeyReleased(engine::Key key) {

@@ -81,10 +81,12 @@ bool UIHallPass::init() {
 
 void UIHallPass::bindRankButtons() {
     const bool hasLeaderboards =
-        std::ranges::count(kCountriesWithoutLeaderboards, engine::toInt(NativeUtils::getMcc())) == 0 && NativeUtils::hasGoogleGame();
+        std::ranges::count(kCountriesWithoutLeaderboards, engine::toInt(NativeUtils::getMcc())) == 0 &&
+        NativeUtils::hasGoogleGame();
     for (const char* name : {"again_rank", "share_rank"}) {
         node(name).setVisible(hasLeaderboards);
-        bindButtons({name}, [this] { plugin<CGameCenterPlugin>().postScore(result().levelId, result().runSpeed); });
+        bindButtons({name},
+                    [this] { plugin<CGameCenterPlugin>().postScore(result().levelId, result().runSpeed); });
     }
 }
 
@@ -98,7 +100,8 @@ void UIHallPass::showResult() {
     CUserData::instance().setHallSpeed(result().levelId, static_cast<int>(result().bestSpeed));
     showText("Text_1", result().songName);
     label("score").setText(speedText(result().runSpeed));
-    label("Text_5").setText(LanguageManage::getInstance().format("hall_result_best_speed", double{result().bestSpeed}));
+    label("Text_5").setText(
+        LanguageManage::getInstance().format("hall_result_best_speed", double{result().bestSpeed}));
     showRank();
 
     const bool newBest = result().runSpeed >= result().bestSpeed;
@@ -133,7 +136,8 @@ void UIHallPass::showRank() {
     node("rankLine").setVisible(percent >= kLowestShownPercent);
     node("Text_welldone").setVisible(percent < kLowestShownPercent);
     showText("Text_welldone", getcelebration());
-    sprite("medal").setPicture(result().levelId == kSkilledHallId ? "icon_hallunlock_silver.png" : "icon_hallunlock_bronze.png");
+    sprite("medal").setPicture(result().levelId == kSkilledHallId ? "icon_hallunlock_silver.png"
+                                                                  : "icon_hallunlock_bronze.png");
 }
 
 void UIHallPass::calWordSpace() {

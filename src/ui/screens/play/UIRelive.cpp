@@ -21,7 +21,9 @@ constexpr std::string_view kCountdownTimer = "countdown";
 /// A price list that is shorter than the allowed continues makes them all free.
 int priceOfContinue(int continueCount) {
     const auto prices = engine::split(CCloudData::instance().getKeeponDiamondNum(), '|');
-    const bool priced = std::ssize(prices) >= std::max(CCloudData::instance().getKeeponNum(), continueCount) && continueCount > 0;
+    const bool priced =
+        std::ssize(prices) >= std::max(CCloudData::instance().getKeeponNum(), continueCount) &&
+        continueCount > 0;
     return priced ? std::max(engine::toInt(prices[continueCount - 1]), 0) : 0;
 }
 
@@ -50,7 +52,8 @@ void UIRelive::offerFreeDiamonds() {
     translate("Text_7", "text_revival_diamonds");
     translateButton("Button_buy4", "text_revival_button");
     for (const char* name : {"card", "Button_buy4"}) {
-        onClick(name, [this] { visitStore(Diamond_SouceFrom::FreeDiamondsCard, PlayAction::FreeDiamondsTapped); });
+        onClick(name,
+                [this] { visitStore(Diamond_SouceFrom::FreeDiamondsCard, PlayAction::FreeDiamondsTapped); });
     }
     for (const auto name : {notification::kRefreshVideoCards, notification::kRefreshVideoCardsQuietly}) {
         observe(name, [this] { node("card").setVisible(m_video.ads().hasVideoChance()); });
@@ -66,9 +69,12 @@ void UIRelive::setData() {
 
     m_secondsLeft = CCloudData::instance().getKeeponTimeNext();
     showNumber("text_time", m_secondsLeft);
-    every(1, [this] { timeDown(); }, kCountdownTimer);
+    every(
+        1, [this] { timeDown(); }, kCountdownTimer);
     auto& ring = node<engine::ProgressRing>("loading_padding_6");
-    ring.run(engine::act::tween(static_cast<float>(m_secondsLeft), [&ring](float progress) { ring.setPercent(progress * engine::Progress::kFull); }));
+    ring.run(engine::act::tween(static_cast<float>(m_secondsLeft), [&ring](float progress) {
+        ring.setPercent(progress * engine::Progress::kFull);
+    }));
 
     const CBattleSettlement& settlement = logic().settlement();
     auto& record = CBattleArchive::instance();

@@ -14,7 +14,9 @@ public:
     bool init() override;
     /// Takes a `TopBarInfo`.
     void Notify(Payload record) override;
-    void popFromUIStack(bool& /*allow*/, bool fromBackKey) override { m_exitOnClose = m_exitOnClose || fromBackKey; }
+    void popFromUIStack(bool& /*allow*/, bool fromBackKey) override {
+        m_exitOnClose = m_exitOnClose || fromBackKey;
+    }
 
     /// Continues the run for a video that was watched to its end.
     void cbackAdvVideo(bool watched);

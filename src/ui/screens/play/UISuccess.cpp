@@ -19,8 +19,9 @@ namespace melorune {
 namespace {
 
 // By grade.
-constexpr std::array kGradeSounds{"res/Audio/FailPage.mp3",      "res/Audio/PassPageOne.mp3", "res/Audio/PassPageTwo.mp3",
-                                  "res/Audio/PassPageThree.mp3", "res/Audio/OneCrown.mp3",    "res/Audio/TwoCrown.mp3",
+constexpr std::array kGradeSounds{"res/Audio/FailPage.mp3",    "res/Audio/PassPageOne.mp3",
+                                  "res/Audio/PassPageTwo.mp3", "res/Audio/PassPageThree.mp3",
+                                  "res/Audio/OneCrown.mp3",    "res/Audio/TwoCrown.mp3",
                                   "res/Audio/ThreeCrown.mp3"};
 
 // By the number of stars or crowns.
@@ -81,7 +82,8 @@ void UISuccess::showScore() {
     const LanguageManage& texts = LanguageManage::getInstance();
     const std::string number = CLogic::songId2Str(result().levelId);
     label("Text_songname").setText(number + "." + result().songName);
-    texts.setTextForLanguageEx(&label("Text_songname"), "music_title2", number, texts.getlanguageData(result().songName));
+    texts.setTextForLanguageEx(&label("Text_songname"), "music_title2", number,
+                               texts.getlanguageData(result().songName));
     showNumber("score", result().runScore);
     label("Text_best").setText(texts.format("Best", result().bestScore));
 }
@@ -163,7 +165,8 @@ void UISuccess::chooseFollowUp() {
 }
 
 void UISuccess::bindShareButtons() {
-    for (const char* name : {"share", "share_again", "share_again_onnext", "share_share_normal", "share_share_hall"}) {
+    for (const char* name :
+         {"share", "share_again", "share_again_onnext", "share_share_normal", "share_share_hall"}) {
         bindButtons({name}, [this] {
             if (!m_shareClickSwallowed) {
                 shareLogic(false);
@@ -172,7 +175,8 @@ void UISuccess::bindShareButtons() {
         button(name).onTouch([this](engine::TouchPhase phase) {
             if (phase == engine::TouchPhase::Began) {
                 m_shareClickSwallowed = false;
-                after(kLongPressSeconds, [this] { buttonLongClickEvent(); }, kLongPressTimer);
+                after(
+                    kLongPressSeconds, [this] { buttonLongClickEvent(); }, kLongPressTimer);
             } else if (phase != engine::TouchPhase::Moved) {
                 cancelTimer(kLongPressTimer);
             }

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+namespace melorune {
+
+/// Scores a run and settles it.
+class CBattleSettlement {
+public:
+    void SetArena(bool arena);
+    void SetBpm(int bpm);
+    int score() const;
+    std::string songName() const;
+    int musicId() const;
+};
+
+} // namespace melorune
