@@ -72,9 +72,10 @@ void Host::step() {
     m_director->step();
 }
 
-void Host::run() {
+void Host::run(const std::atomic<bool>& interrupted) {
     engine::FramePacer pacer;
-    for (m_window->pumpEvents(*m_director); !m_director->quitRequested(); m_window->pumpEvents(*m_director)) {
+    while (!interrupted && !m_director->quitRequested()) {
+        m_window->pumpEvents(*m_director);
         if (m_director->inBackground()) {
             waitInBackground();
             pacer.reset();
@@ -97,7 +98,9 @@ void Host::waitInBackground() {
     if (!m_window->minimized()) {
         m_director->draw();
     }
-    m_window->waitForEvent(kBackgroundWaitMilliseconds);
+    if (!m_director->quitRequested()) {
+        m_window->waitForEvent(kBackgroundWaitMilliseconds);
+    }
 }
 
 bool Host::onLaunched() {

@@ -8,6 +8,8 @@
 #include "host/DesktopJava.h"
 #include "host/ProfileLock.h"
 
+#include <atomic>
+
 namespace melorune {
 
 /// Plays the role of the phone app: it starts the subsystems in order, runs the game on them, and stops them
@@ -36,8 +38,8 @@ public:
     /// One step of the game, and what the app around it does meanwhile.
     void step();
 
-    /// Runs in the window, in real time, until the game or the player ends it.
-    void run();
+    /// Runs in the window, in real time, until the game or the player ends it, or `interrupted` is set.
+    void run(const std::atomic<bool>& interrupted);
 
     bool restartRequested() const { return m_java->restartRequested(); }
 

@@ -44,6 +44,7 @@ std::vector<Field> fieldsOf(Settings& settings) {
         {"servers.analytics", &deployment.analyticsServer},
         {"servers.promotion", &deployment.promotionServer},
 
+        {"keys.cipher", &deployment.cipherKey},
         {"keys.worldRank", &deployment.worldRankSigningKey},
         {"keys.beginnerLeaderboard", &deployment.beginnerLeaderboardId},
         {"keys.skilledLeaderboard", &deployment.skilledLeaderboardId},

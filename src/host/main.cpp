@@ -9,6 +9,20 @@
 namespace melorune {
 namespace {
 
+std::atomic<bool> interrupted = false;
+
+/// Makes Ctrl+C and the end of the desktop session an orderly exit. A second signal ends the game at once.
+void handleSignals() {
+    struct sigaction action {};
+    action.sa_handler = [](int) { interrupted = true; };
+    action.sa_flags = SA_RESETHAND | SA_RESTART;
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+        sigaction(signal, &action, nullptr);
+    }
+    // A server that hangs up must fail a request, not end the game.
+    std::signal(SIGPIPE, SIG_IGN);
+}
+
 /// The usual settings file may be absent; one that was asked for may not.
 std::optional<Settings> readSettings(const Places& places, std::string& error) {
     if (!places.settings.empty()) {
@@ -30,7 +44,7 @@ int play(const Host::Config& config) {
             engine::log::warning(error);
             return EXIT_FAILURE;
         }
-        host->run();
+        host->run(interrupted);
         again = host->restartRequested();
     }
     return EXIT_SUCCESS;
@@ -59,7 +73,6 @@ int run(std::span<char* const> arguments) {
 } // namespace melorune
 
 int main(int argc, char* argv[]) {
-    // A server that hangs up must fail a request, not end the game.
-    std::signal(SIGPIPE, SIG_IGN);
+    melorune::handleSignals();
     return melorune::run({argv + 1, argv + argc});
 }

@@ -20,6 +20,13 @@ protected:
                             command);
     }
 
+    /// Starts the game as `$game` on the profile "p", and waits until it has made that file there.
+    static std::string startInBackground(const std::string& file) {
+        return "SDL_VIDEODRIVER=offscreen melorune --profile p & game=$!\n"
+               "while [ ! -e p/" +
+               file + " ] && kill -0 $game; do sleep 0.02; done\n";
+    }
+
     TempFolder m_home;
 };
 
@@ -67,15 +74,16 @@ TEST_F(ProgramTest, TheDriverAnswersEachLineAndKeepsTheProfile) {
 )");
 }
 
+TEST_F(ProgramTest, AnInterruptionDuringTheLogoIsAnOrderlyExit) {
+    EXPECT_EQ(run(startInBackground("store.sqlite") + "kill -TERM $game; wait $game").status, 0);
+}
+
 TEST_F(ProgramTest, ACrashLeavesAMinidumpUnderTheVersionCode) {
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__) || !defined(__x86_64__)
     GTEST_SKIP() << "a sanitizer takes the crashes itself, and the dump reader is built for x86-64";
 #endif
-    const ShellResult result = run(R"(
-        SDL_VIDEODRIVER=offscreen melorune --profile p & game=$!
-        while [ ! -e p/music ] && [ ! -e p/level.csv ] && kill -0 $game; do sleep 0.05; done
-        kill -SEGV $game; wait $game
-        )" MELORUNE_STACKWALK " p/ccrash/[0-9]*/*.dmp 2>/dev/null");
+    const ShellResult result = run(startInBackground("level.csv") + "kill -SEGV $game; wait $game; " +
+                                   MELORUNE_STACKWALK " p/ccrash/[0-9]*/*.dmp 2>/dev/null");
     EXPECT_THAT(result.output, HasSubstr("Crash reason:  SIGSEGV"));
     EXPECT_THAT(result.output, HasSubstr("melorune + 0x"));
 }
