@@ -10,6 +10,7 @@ public:
     void SetArena(bool arena);
     void SetBpm(int bpm);
     int score() const;
+    int grade() const;
     std::string songName() const;
     int musicId() const;
 };

@@ -134,7 +134,7 @@ void Providers::sendMail(const std::string& to, const std::string& subject, cons
 }
 
 void Providers::askForFeedback(bool playerAsked) {
-    const std::string mailbox;
+    const std::string& mailbox = m_settings.deployment.feedbackMailbox;
     const std::string invitation = "Tell us what you think at\n" + mailbox;
     if (playerAsked) {
         m_notices.showMessage("Feedback", mailbox.empty()

@@ -53,6 +53,10 @@ std::vector<Field> fieldsOf(Settings& settings) {
         {"analytics.stringMask", Bounded{&deployment.analyticsStringMask, 0, 255}},
         {"analytics.packetPauseMs", Bounded{&deployment.analyticsPacketPauseMs, 0, 3'600'000}},
 
+        {"contact.feedback", &deployment.feedbackMailbox},
+        {"contact.general", &deployment.contactMailbox},
+        {"contact.award", &deployment.awardMailbox},
+
         {"remote", &settings.remote},
 
         {"device.locale", &settings.locale},

@@ -1,5 +1,6 @@
 #include "driver/Driver.h"
 
+#include "battle/CBattleSettlement.h"
 #include "core/CLogic.h"
 #include "core/GameClient.h"
 #include "data/player/CUserData.h"
@@ -293,6 +294,8 @@ Driver::State Driver::state() const {
     CUserData& user = CUserData::instance();
     return {
         .screens = UIManager::instance().stack(),
+        .score = logic().settlement().score(),
+        .grade = logic().settlement().grade(),
         .lives = plugin<CEnergyPlugin>().lives(),
         .gold = user.GetCurCoin(),
         .diamonds = user.GetDiamond(),
