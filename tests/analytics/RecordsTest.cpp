@@ -117,7 +117,7 @@ TEST_F(RecordsTest, ScreensAndCards) {
                 "tab=300,area1=0,action=2,music_name=Jig,music_type=2",
                 "tab=200,area1=2501,action=4,click_num=2,gain_num=-1,music_id=0"});
 
-    reportSong(SongCardOrigin::SongList, {.levelId = 5, .songId = 105, .name = "Air", .onSale = true},
+    reportSong(CardOrigin::SongList, {.levelId = 5, .songId = 105, .name = "Air", .onSale = true},
                SongAction::Viewed, 3);
     expectRows("buymusicdata",
                {"source=2,music_id=5,music_id2=105,music_name=Air,num=3,music_type=1,action=1"});

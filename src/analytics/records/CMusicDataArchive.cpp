@@ -4,11 +4,11 @@
 
 namespace melorune {
 
-ShowTab showTabOf(SongCardOrigin origin) {
+ShowTab showTabOf(CardOrigin origin) {
     switch (origin) {
-    case SongCardOrigin::Home:
+    case CardOrigin::HomePage:
         return ShowTab::Home;
-    case SongCardOrigin::SongList:
+    case CardOrigin::SongList:
         return ShowTab::SongList;
     default:
         return ShowTab::None;
@@ -40,7 +40,7 @@ void CMusicDataArchive::upload() {
     KVexloWarper::instance().addTask(tableName(), getData());
 }
 
-void reportSong(SongCardOrigin origin, const ReportedSong& song, SongAction action, int views) {
+void reportSong(CardOrigin origin, const ReportedSong& song, SongAction action, int views) {
     if (!KVexloWarper::isEnabled()) {
         return;
     }
