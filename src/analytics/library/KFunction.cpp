@@ -14,7 +14,8 @@ std::uint32_t CRC32(std::uint32_t crc, std::string_view bytes) {
     if (bytes.empty()) {
         return crc;
     }
-    return static_cast<std::uint32_t>(crc32_z(crc, reinterpret_cast<const Bytef*>(bytes.data()), bytes.size()));
+    return static_cast<std::uint32_t>(
+        crc32_z(crc, reinterpret_cast<const Bytef*>(bytes.data()), bytes.size()));
 }
 
 std::optional<std::string> KFunction::LoadFileToBuffer(const std::string& path) {
@@ -40,8 +41,12 @@ bool KFunction::DeleteFile(const std::string& path) {
     return unlink(path.c_str()) == 0;
 }
 
+std::string KFunction::cacheFolder() {
+    return engine::files().writablePath() + "kvexlo/";
+}
+
 std::string KFunction::GetVexloCacheDirectory() {
-    std::string folder = engine::files().writablePath() + "kvexlo";
+    std::string folder = cacheFolder();
     mkdir(folder.c_str(), S_IRWXU);
     return folder;
 }

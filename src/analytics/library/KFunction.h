@@ -24,7 +24,9 @@ public:
     static const std::string& GetModulePath() { return m_strFilePath; }
     static void SetModulePath(const std::string& path) { m_strFilePath = path + '/'; }
 
-    /// The cache folder, without a final slash; it is made if need be.
+    /// The cache folder, ending in a slash. Touches no file, so it costs a reporting thread nothing.
+    static std::string cacheFolder();
+    /// The same, made if need be.
     static std::string GetVexloCacheDirectory();
 
 private:

@@ -33,18 +33,19 @@ void KHttpClient::Post(const std::string& url, std::string_view packet, const st
             m_unanswered.insert(name);
         }
     }
-    engine::http().send({.method = engine::HttpMethod::Post,
-                         .url = url,
-                         .headers = {"Content-Type: application/octet-stream"},
-                         .body = std::string(packet),
-                         .tag = tag,
-                         .timeouts = engine::HttpTimeouts{kTimeout, kTimeout}},
-                        [](const engine::HttpResponse& response) { instance().onHttpRequestCompleted(response); });
+    engine::http().send(
+        {.method = engine::HttpMethod::Post,
+         .url = url,
+         .headers = {"Content-Type: application/octet-stream"},
+         .body = std::string(packet),
+         .tag = tag,
+         .timeouts = engine::HttpTimeouts{kTimeout, kTimeout}},
+        [](const engine::HttpResponse& response) { instance().onHttpRequestCompleted(response); });
 }
 
 void KHttpClient::onHttpRequestCompleted(const engine::HttpResponse& response) {
     const bool accepted = isAccepted(response);
-    const std::string folder = KFunction::GetVexloCacheDirectory() + '/';
+    const std::string folder = KFunction::cacheFolder();
     for (const std::string& file : engine::split(response.tag, '&')) {
         if (accepted) {
             deleteCacheFile(folder, file);

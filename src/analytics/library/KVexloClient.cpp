@@ -26,7 +26,7 @@ bool KVexloClient::Initialize() {
         return false;
     }
     m_format = &KDataFormat::instance();
-    m_cacheFolder = KFunction::GetVexloCacheDirectory() + '/';
+    m_cacheFolder = KFunction::cacheFolder();
     return true;
 }
 
@@ -53,8 +53,10 @@ bool KVexloClient::WriteCache() {
     if (m_control->GetUniqueFlag(tableName())) {
         CleanCacheByTableIndex(index);
     }
-    const CacheFileName name{index, CRC32(0, GetBuffer()), static_cast<std::uint32_t>(engine::clock::unixSeconds()), ++writeCount % kCounterWrap};
-    return KFunction::WriteBufferToFile(m_cacheFolder + name.text(), GetBuffer());
+    const CacheFileName name{index, CRC32(0, GetBuffer()),
+                             static_cast<std::uint32_t>(engine::clock::unixSeconds()),
+                             ++writeCount % kCounterWrap};
+    return KFunction::WriteBufferToFile(KFunction::GetVexloCacheDirectory() + name.text(), GetBuffer());
 }
 
 void KVexloClient::CleanCacheByTableIndex(int index) const {

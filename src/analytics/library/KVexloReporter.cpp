@@ -27,7 +27,7 @@ bool KVexloReporter::Initialize() {
     }
     m_format = &KDataFormat::instance();
     m_http = &KHttpClient::instance();
-    m_cacheFolder = KFunction::GetVexloCacheDirectory() + '/';
+    m_cacheFolder = KFunction::cacheFolder();
     SetPublicData(KVexloCommonTableInfo::instance().getBuffer());
     return isReady();
 }
@@ -55,7 +55,8 @@ bool KVexloReporter::ReportCacheFile(const std::string& name) {
 }
 
 bool KVexloReporter::AddStream(std::string_view record) {
-    if (!isReady() || tableOfRecord(record) == nullptr || m_addedRecords.GetSize() + record.size() > kPacketFill) {
+    if (!isReady() || tableOfRecord(record) == nullptr ||
+        m_addedRecords.GetSize() + record.size() > kPacketFill) {
         return false;
     }
     m_addedRecords.WriteBinary(record);
@@ -72,7 +73,8 @@ bool KVexloReporter::Report() {
 }
 
 std::optional<std::string> KVexloReporter::FormatUUIDToBytes(std::string_view digits) {
-    if (digits.size() != kUuidDigits || digits.find_first_not_of("0123456789ABCDEF") != std::string_view::npos) {
+    if (digits.size() != kUuidDigits ||
+        digits.find_first_not_of("0123456789ABCDEF") != std::string_view::npos) {
         return std::nullopt;
     }
     return KIniWrap::StringToBinary(digits);
@@ -103,7 +105,8 @@ KVexloReporter::Groups KVexloReporter::GetAllCachedFiles() const {
 }
 
 // A file that is damaged or sampled out is named in the tag all the same, so that acceptance removes it.
-bool KVexloReporter::ReportFiles(const std::string& url, std::span<const std::string> names, const Pause& pause) {
+bool KVexloReporter::ReportFiles(const std::string& url, std::span<const std::string> names,
+                                 const Pause& pause) {
     while (!names.empty()) {
         KStreamWriter records;
         std::string tag;
@@ -127,7 +130,8 @@ bool KVexloReporter::AddInfoBlock(KStreamWriter& records, const std::string& nam
         return false;
     }
     const std::string record = KFunction::LoadFileToBuffer(m_cacheFolder + name).value_or("");
-    if (record.empty() || record.size() > kMaxRecordSize || CRC32(0, record) != CacheFileName::parse(name).checksum) {
+    if (record.empty() || record.size() > kMaxRecordSize ||
+        CRC32(0, record) != CacheFileName::parse(name).checksum) {
         return false;
     }
     records.WriteBinary(record);
@@ -138,7 +142,8 @@ std::size_t KVexloReporter::packetSize(const KStreamWriter& records) const {
     return kHeaderSize + m_publicRecord.size() + records.GetSize();
 }
 
-void KVexloReporter::ReportBuffer(const std::string& url, const KStreamWriter& records, const std::string& tag) {
+void KVexloReporter::ReportBuffer(const std::string& url, const KStreamWriter& records,
+                                  const std::string& tag) {
     const std::string body = m_publicRecord + std::string(records.GetStream());
     KStreamWriter packet;
     packet.writeNumber<std::uint16_t>(static_cast<std::int64_t>(packetSize(records)));
@@ -162,7 +167,8 @@ const KTableFormat* KVexloReporter::tableOfRecord(std::string_view record) const
     if (!reader.ReadBinary(index)) {
         return nullptr;
     }
-    return m_format->GetTableFormat(static_cast<std::uint8_t>(index[0]) | static_cast<std::uint8_t>(index[1]) << KStreamWriter::kBitsPerByte);
+    return m_format->GetTableFormat(static_cast<std::uint8_t>(index[0]) | static_cast<std::uint8_t>(index[1])
+                                                                              << KStreamWriter::kBitsPerByte);
 }
 
 } // namespace melorune
