@@ -147,7 +147,10 @@ engine::Ref<UIBase> SimpleFactory::createProduct(eUI id) const {
     if (found == kProducts.end()) {
         return nullptr;
     }
-    auto made = found->make();
+    return finish(found->make(), id);
+}
+
+engine::Ref<UIBase> AbstractFactory::finish(engine::Ref<UIBase> made, eUI id) {
     if (!made->init()) {
         return nullptr;
     }

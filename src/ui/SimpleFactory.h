@@ -14,6 +14,10 @@ public:
 
     /// A new, initialised object; null for an id without a class, or when its `init` fails.
     virtual engine::Ref<UIBase> createProduct(eUI id) const = 0;
+
+protected:
+    /// Initialises a new object and gives it its id; null when its `init` fails.
+    static engine::Ref<UIBase> finish(engine::Ref<UIBase> made, eUI id);
 };
 
 /// The factory of the game's own screens and cards.

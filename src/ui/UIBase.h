@@ -97,7 +97,7 @@ protected:
     void goBack() const;
 
 private:
-    friend class SimpleFactory;
+    friend class AbstractFactory;
 
     void keepSpare(engine::Ref<Node> spare, std::string_view name);
 

@@ -102,6 +102,10 @@ engine::Ref<UIBase> UIManager::createUI(eUI id) const {
     return m_pFactory->createProduct(id);
 }
 
+void UIManager::setFactory(std::unique_ptr<AbstractFactory> factory) {
+    m_pFactory = std::move(factory);
+}
+
 void UIManager::onLanguageChanged(eLanguage language) const {
     auto screens = stack();
     // The top bar outlives the stack that it was pushed on.

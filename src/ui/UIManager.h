@@ -60,6 +60,9 @@ public:
     /// A new, unattached screen or card; null when the id has no class or its layout is missing.
     engine::Ref<UIBase> createUI(eUI id) const;
 
+    /// Has all later screens and cards made by another factory.
+    void setFactory(std::unique_ptr<AbstractFactory> factory);
+
     /// The tab page that was attached last.
     eUI GetLastShadowUI() const { return m_lastShadowUI; }
 

@@ -27,6 +27,11 @@ std::string itemOf(std::string_view list, std::size_t point) {
     return point < items.size() ? items[point] : std::string();
 }
 
+/// Whether the calendar day of `when` is over.
+bool isNaturalDay(std::int64_t when) {
+    return !Xtime::IsToday(when);
+}
+
 bool isClockTrusted() {
     const CGameNet* const net = GameClient::instance().net();
     return net != nullptr && net->isClockTrusted();
@@ -142,7 +147,7 @@ std::int64_t CAdPlugin::GetAdLastTime(eVideoPoint point) const {
 // after its total was lowered, would otherwise stay closed for good.
 bool CAdPlugin::needsReset(const StVideoPoint& point) {
     if (point.capTime > 0) {
-        return !Xtime::IsToday(point.capTime);
+        return isNaturalDay(point.capTime);
     }
     return point.count > 0 && point.count >= point.total;
 }

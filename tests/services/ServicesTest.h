@@ -1,0 +1,67 @@
+#pragma once
+
+#include "core/TopBarInfo.h"
+#include "data/player/CUserData.h"
+#include "services/plugins/LevelUpInfo.h"
+#include "support/EngineTest.h"
+#include "ui/eUI.h"
+
+#include <map>
+#include <optional>
+#include <utility>
+
+namespace melorune {
+
+/// Keeps the process nine hours east of UTC while it lives, so that a local midnight is no UTC midnight.
+class EasternTimeZone {
+protected:
+    EasternTimeZone();
+    ~EasternTimeZone();
+
+private:
+    std::optional<std::string> m_previous;
+};
+
+/// The plugins over small tables, installed and launched at 10:00 on day 0. The top bar is open; it and every
+/// other screen is a stand-in that only notes the records it is handed.
+class ServicesTest : private EasternTimeZone, public EngineTest {
+protected:
+    using Calls = std::vector<JavaArguments>;
+
+    ServicesTest();
+
+    static CUserData& user() { return CUserData::instance(); }
+    static eUnlockFlag stateOf(int levelId);
+
+    static std::int64_t timeAt(int day, int hour);
+    static std::int64_t now() { return engine::clock::unixSeconds(); }
+    static void setClock(std::int64_t time) { engine::clock::setByHand(time); }
+
+    /// One frame of the plugins, at once or that much later.
+    static void tick() { wait(0); }
+    static void wait(int seconds);
+
+    /// Quits, and starts again on the same profile.
+    void relaunch();
+    void relaunchAt(int day, int hour);
+
+    static void open(eUI screen);
+    static bool isOpen(eUI screen);
+    /// What the screen was handed since the last call.
+    std::vector<TopBarInfo> takeNews(eUI screen) { return std::exchange(m_inboxes[screen].news, {}); }
+    const std::vector<LevelUpInfo>& levelUpsOf(eUI screen) { return m_inboxes[screen].levelUps; }
+
+private:
+    struct Inbox {
+        std::vector<TopBarInfo> news;
+        std::vector<LevelUpInfo> levelUps;
+    };
+    class StandIn;
+    class StandInFactory;
+
+    void launch();
+
+    std::map<eUI, Inbox> m_inboxes;
+};
+
+} // namespace melorune
