@@ -1,13 +1,44 @@
 #pragma once
 
-#include "engine/scene/Node.h"
+#include "battle/views/BattleLayer.h"
+#include "engine/scene/Label.h"
 
 namespace melorune {
 
-/// The battle scene.
-class BattleMainLayer : public engine::Node {
+class BattleBackground;
+class BattleTableLayer;
+
+/// The battle scene: it shows the run that the field has been set up for, and moves its game time.
+class BattleMainLayer : public BattleLayer {
 public:
-    static engine::Ref<engine::Node> create();
+    BattleMainLayer();
+    static engine::Ref<BattleMainLayer> create() { return engine::make<BattleMainLayer>(); }
+
+    /// Seconds of running since the start tile, and those that alignments skipped.
+    float gameTime() const { return m_gameTime; }
+    BattleTableLayer& table() const { return *m_table; }
+
+    /// Counts "3, 2, 1, Go", then sets the run going.
+    void countDown();
+
+protected:
+    void onEnter() override;
+    void onExit() override;
+
+private:
+    void addGrid();
+    void startUpdating();
+    void update();
+    void observerKeepGame();
+    void TimeAlignment();
+    void showStart();
+
+    BattleTableLayer* m_table = nullptr;
+    BattleLayer* m_cloud = nullptr;
+    BattleBackground* m_background = nullptr;
+    engine::Node* m_startLabels = nullptr;
+    float m_gameTime = 0;
+    std::vector<engine::Subscription> m_answers;
 };
 
 } // namespace melorune

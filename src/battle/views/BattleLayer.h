@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+
+namespace melorune {
+
+/// A view of a part of the run's model.
+class BattleLayer : public engine::Node {
+public:
+    /// Draws itself anew from the model.
+    virtual void updateDisplay(float /*gameTime*/) {}
+};
+
+/// One column by one row of the board, in design units.
+engine::Size cellSize();
+
+} // namespace melorune
