@@ -109,7 +109,6 @@ void CLogic::TouchStartup() {
 
 void CLogic::TouchHome(eUI tab) {
     playSilence();
-    BattleField::getInstance().stopLoopingEffect();
     changeState(std::make_unique<CGameHomeState>(tab));
 }
 
