@@ -76,6 +76,11 @@ void Sonvara::_initData(const std::stop_token& stop) {
     }
 }
 
+// An exit during the logo deletes the singletons sooner than this node, so the loader cannot wait for that.
+void Sonvara::onExit() {
+    m_loader = {};
+}
+
 void Sonvara::onFinishCallBack() {
     m_loader.join();
     removeFromParent();

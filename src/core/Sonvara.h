@@ -12,6 +12,9 @@ class Sonvara : public engine::Node {
 public:
     Sonvara();
 
+protected:
+    void onExit() override;
+
 private:
     void RunSonvara(std::string_view picture);
     static void _initData(const std::stop_token& stop);

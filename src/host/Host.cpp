@@ -2,7 +2,6 @@
 
 #include "engine/io/Clock.h"
 #include "engine/scene/FramePacer.h"
-#include "host/Places.h"
 #include "platform/NativeCallbacks.h"
 
 #include <thread>
@@ -21,9 +20,9 @@ std::unique_ptr<Host> Host::open(const Config& config, std::string& error) {
 }
 
 bool Host::start(const Config& config, std::string& error) {
-    std::vector<std::filesystem::path> assetRoots{ownAssets()};
-    if (std::error_code unused; !std::filesystem::is_directory(ownAssets(), unused)) {
-        error = "the game's assets are missing from " + ownAssets().string();
+    std::vector<std::filesystem::path> assetRoots{config.assets};
+    if (std::error_code unused; !std::filesystem::is_directory(config.assets, unused)) {
+        error = "the game's assets are missing from " + config.assets.string();
         return false;
     }
     if (!config.extraAssets.empty()) {

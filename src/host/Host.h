@@ -18,7 +18,8 @@ class Host : private engine::Application {
 public:
     struct Config {
         std::filesystem::path profile{};
-        /// Searched before the game's own assets; may be empty.
+        /// The game's own assets, and a folder, which may be empty, that is searched before them.
+        std::filesystem::path assets{};
         std::filesystem::path extraAssets{};
         Settings settings{};
         /// Without a window the game runs, but cannot be drawn or captured.

@@ -63,6 +63,7 @@ int run(std::span<char* const> arguments) {
     }
     return play({
         .profile = places.profile.empty() ? usualProfile() : places.profile,
+        .assets = ownAssets(),
         .extraAssets = places.assets,
         .settings = *settings,
         .window = engine::WindowOptions{.title = "Melorune", .icon = "res/icon.png"},

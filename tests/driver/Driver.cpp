@@ -7,6 +7,7 @@
 #include "driver/PerfectPlayer.h"
 #include "driver/SampleScreens.h"
 #include "engine/input/Input.h"
+#include "rig/Sandbox.h"
 #include "services/plugins/CEnergyPlugin.h"
 #include "ui/UIManager.h"
 
@@ -86,6 +87,7 @@ bool Driver::start(const std::function<void()>& prepare) {
     }
     Host::Config host{
         .profile = profile(),
+        .assets = builtAssets(),
         .extraAssets = m_config.assets.empty() ? m_folder / kWrittenAssets : m_config.assets,
         .settings = m_config.settings,
         .audio = m_config.audio,

@@ -1,6 +1,7 @@
 #include "engine/io/Text.h"
 #include "host/Host.h"
 #include "rig/LogCapture.h"
+#include "rig/Sandbox.h"
 #include "rig/TempFolder.h"
 #include "support/Shell.h"
 
@@ -44,6 +45,7 @@ TEST(RealWindow, TakesAClickAndEscapeAtTheRightPlaceAfterAResizeToo) {
     const LogCapture logs;
     std::string error;
     const std::unique_ptr<Host> host = Host::open({.profile = profile.path(),
+                                                   .assets = builtAssets(),
                                                    .window = {{.title = "Melorune", .size = {320, 568}}},
                                                    .audio = engine::AudioOutput::None},
                                                   error);
