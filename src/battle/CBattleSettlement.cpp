@@ -30,8 +30,6 @@ constexpr int kDoublePoints = 4;
 constexpr int kHeavyPoints = 2;
 constexpr int kLongestCombo = 10;
 constexpr float kSpeedSteps = 1000;
-constexpr int kSongLifeCost = 1;
-constexpr int kHallLifeCost = 2;
 
 int pointsOf(const CBlockCell& operation) {
     switch (operation.kind) {
@@ -245,7 +243,7 @@ void CBattleSettlement::archiveResult(const CLevelRecord& record) const {
     archive.setdead_block(record.ending.block);
     archive.setdeadtiles_num(record.ending.block);
     archive.settouch_count(field().touchCount());
-    archive.setlife1_num(m_arena ? kHallLifeCost : kSongLifeCost);
+    archive.setlife1_num(m_arena ? CLogic::kHallLives : CLogic::kSongLives);
     archive.setmusic_time1(static_cast<int>(GameClient::GetGameSecond() - m_run.startSecond));
     archive.setmax_score(record.bestScore);
     archive.setmax_star(record.grade);

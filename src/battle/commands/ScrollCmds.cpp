@@ -32,10 +32,9 @@ float timeOfStage(float now, float leadSeconds) {
     return now + std::max(leadSeconds - static_cast<float>(field().table().size()) / field().speed(), 0.0f);
 }
 
-void announceStage(float time, BGAnimationType ground, BannerCue banner, const char* music) {
+void announceStage(float time, BGAnimationType ground, BannerCue banner) {
     schedule<AddBGTaskCmd>(time, field().distanceAt(time), 0, ground, BackgroundTaskNode::kNoAnimation);
     logic().settlement().AddOperate({.banner = banner});
-    engine::audio().playBackgroundMusic(music, true);
 }
 
 void dieOfMiss(RowNode& row, EndBlock end) {
@@ -88,12 +87,14 @@ void AutoMoveCmd::changeStageAfter(const RowNode& leaving) const {
 
 void AutoMoveCmd::changeBattleToBounus() const {
     schedule<BounusStageCmd>(timeOfStage(time(), kBonusLeadSeconds));
-    announceStage(time() + kBonusGroundDelay, BGAnimationType::BonusBegins, BannerCue::BonusTime, kBonusMusic);
+    announceStage(time() + kBonusGroundDelay, BGAnimationType::BonusBegins, BannerCue::BonusTime);
+    engine::audio().playBackgroundMusic(kBonusMusic, true);
 }
 
 void AutoMoveCmd::changeBounusToBattle() const {
     schedule<BackToBattleCmd>(timeOfStage(time(), kEndlessLeadSeconds));
-    announceStage(time() + kEndlessGroundDelay, BGAnimationType::BonusEnds, BannerCue::EndlessRush, kSilence);
+    announceStage(time() + kEndlessGroundDelay, BGAnimationType::BonusEnds, BannerCue::EndlessRush);
+    CLogic::playSilence();
 }
 
 void AutoMoveCmd::cueBackground() const {
@@ -148,9 +149,13 @@ void LongDeadCmd::execute() {
     }
 }
 
-AddBGTaskCmd::AddBGTaskCmd(float now, float startDistance, float length, BGAnimationType type, int animationId)
+AddBGTaskCmd::AddBGTaskCmd(float now, float startDistance, float length, BGAnimationType type,
+                           int animationId)
     : BaseTimeCmd(now + (length - (field().distanceAt(now) - startDistance)) / field().speed()),
-      m_startDistance(startDistance), m_length(length), m_type(type), m_animationId(animationId) {}
+      m_startDistance(startDistance),
+      m_length(length),
+      m_type(type),
+      m_animationId(animationId) {}
 
 void AddBGTaskCmd::execute() {
     const bool followsSections = m_type == BGAnimationType::Transition || m_type == BGAnimationType::Loop;

@@ -3,11 +3,17 @@
 #include "battle/model/RowType.h"
 #include "engine/scene/Director.h"
 
+#include <bit>
+
 namespace melorune {
 
 engine::Size cellSize() {
     const engine::Size screen = engine::director().visibleSize();
     return {screen.width / kColumns, screen.height / kVisibleRows};
+}
+
+float columnCentre(int lattice) {
+    return (static_cast<float>(std::countr_zero(static_cast<unsigned>(lattice))) + 0.5f) * cellSize().width;
 }
 
 } // namespace melorune

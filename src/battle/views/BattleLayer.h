@@ -14,4 +14,9 @@ public:
 /// One column by one row of the board, in design units.
 engine::Size cellSize();
 
+/// The middle of the leftmost column of a lattice.
+float columnCentre(int lattice);
+
+inline constexpr std::string_view kBoardFont = "fonts/Futura condensed.ttf";
+
 } // namespace melorune

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "battle/views/BattleLayer.h"
-#include "engine/scene/Label.h"
 
 namespace melorune {
 
@@ -16,7 +15,6 @@ public:
 
     /// Seconds of running since the start tile, and those that alignments skipped.
     float gameTime() const { return m_gameTime; }
-    BattleTableLayer& table() const { return *m_table; }
 
     /// Counts "3, 2, 1, Go", then sets the run going.
     void countDown();

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "battle/model/RowNode.h"
+#include "battle/views/BattleLayer.h"
+
+#include <array>
+
+namespace engine {
+class NineSlice;
+} // namespace engine
+
+namespace melorune {
+
+class RewardLayer;
+
+/// The view of one row. It is bound to row after row of its kind, so it builds its pieces once and redraws
+/// all of them every frame. This base shows the rewards and a wrong tap, which is all that a rest needs.
+class BattleRowLayer : public BattleLayer {
+public:
+    explicit BattleRowLayer(RowType kind);
+
+    RowType kind() const { return m_kind; }
+    RowNode& row() const { return *m_row; }
+    void bindBattleNode(RowNode& row);
+    void updateDisplay(float gameTime) override;
+
+    /// Blinks the cell of a wrong tap or, for column 0, the tiles that were missed.
+    void deadWink(int column, float seconds);
+
+protected:
+    /// Called when the view is given another row.
+    virtual void resetLayer() {}
+    virtual void updateTiles(float /*gameTime*/) {}
+
+    /// The parent of whatever a subclass draws.
+    engine::Node& tiles() const { return *m_tiles; }
+
+    /// Stretches a picture over the row's height in the given columns, which lie side by side.
+    void place(engine::NineSlice& tile, std::string_view picture, int lattice) const;
+    /// The picture of an ink tile that is at rest or, given its tap, on its way out.
+    static std::string_view pressFrame(const RowTaskNode* tap, float gameTime);
+
+private:
+    static constexpr std::size_t kMostRewards = 3;
+
+    RowType m_kind;
+    std::shared_ptr<RowNode> m_row;
+    engine::Node* m_tiles;
+    engine::NineSlice* m_missMark;
+    std::array<RewardLayer*, kMostRewards> m_rewards{};
+};
+
+} // namespace melorune
