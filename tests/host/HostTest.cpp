@@ -77,6 +77,16 @@ protected:
     static bool isGranted() { return GetParam() == Outcome::Granted; }
 };
 
+TEST_P(ProviderTest, APackIsFreeAndPaysOnlyWhenGranted) {
+    ASSERT_TRUE(open(eUI::StoreDiamond) && seconds(1));
+    if (GetParam() != Outcome::Absent) {
+        ASSERT_TRUE(shows("Free") && press("Button_buy1") && seconds(5));
+    }
+    EXPECT_EQ(java().count("doAction"), GetParam() == Outcome::Absent ? 1 : 2);
+    EXPECT_EQ(state().diamonds > 0, isGranted());
+    EXPECT_FALSE(isOpen(eUI::LoadingMask));
+}
+
 TEST_P(ProviderTest, AVideoIsAlwaysAnswered) {
     EXPECT_EQ(NativeUtils::isCanAdShow(AdType::RewardVideo, 6, 0), GetParam() != Outcome::Absent);
     NativeUtils::showAd(AdType::RewardVideo, 6, 0);
@@ -92,8 +102,8 @@ TEST_P(ProviderTest, AShareIsAlwaysAnsweredAndSavedOnlyWhenGranted) {
     auto& sharing = plugin<CSharePlugin>();
     std::vector<ShareResult> results;
     sharing.setShareType(ShareType::Result);
-    const engine::Subscription listening = sharing.setShareOverCallback(
-        [&](ShareResult result, SharePlatform) { results.push_back(result); });
+    const engine::Subscription listening =
+        sharing.setShareOverCallback([&](ShareResult result, SharePlatform) { results.push_back(result); });
 
     NativeUtils::socialShare("", "", "result.png", 5);
     NativeUtils::socialShare("", "", "missing.png", 5);
