@@ -1,0 +1,230 @@
+#include "battle/CBattleSettlement.h"
+#include "battle/model/BattleField.h"
+#include "battle/views/BattleLayer.h"
+#include "core/CLogic.h"
+#include "core/Notifications.h"
+#include "driver/FixtureSong.h"
+#include "driver/PerfectPlayer.h"
+#include "engine/audio/AudioPlayer.h"
+#include "engine/io/Text.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/NotificationCenter.h"
+#include "sound/CMusicTrackArchive.h"
+#include "support/GameTest.h"
+#include "ui/UIManager.h"
+
+namespace melorune {
+namespace {
+
+using ::testing::ElementsAre;
+using Notes = std::vector<std::string>;
+
+class BattleTest : public GameTest {
+protected:
+    BattleTest() { config().window.reset(); }
+
+    /// Leaves the run just after the tap on its start tile.
+    bool begin(const FixtureSong& song) {
+        song.install(*this);
+        return start() && level(FixtureSong::kLevel) && play(0);
+    }
+    bool begin(std::string melody) { return begin(FixtureSong{.sections = {{std::move(melody)}}}); }
+
+    bool untilDead() {
+        return until([] { return field().isDead(); }, "a death");
+    }
+
+    /// Waits until the next tile stands in the second row.
+    RowNode& nextTile() {
+        RowNode& row = *field().table().firstUntouched();
+        until([&row] { return PerfectPlayer::pointOn(row, 1).y < 1.4f * cellSize().height; });
+        return row;
+    }
+
+    bool tapOn(const RowNode& row, int column) { return tap(PerfectPlayer::pointOn(row, column)); }
+
+    static Notes notesHeard() {
+        Notes notes;
+        for (const auto& entry : CMusicTrackArchive::instance().entries()) {
+            notes.push_back(entry.note);
+        }
+        return notes;
+    }
+};
+
+class PerfectRunTest : public BattleTest, public ::testing::WithParamInterface<std::uint32_t> {};
+
+TEST_P(PerfectRunTest, TakesEveryKindOfTileToThreeCrownsWithTheNotesInOrder) {
+    config().seed = GetParam();
+    // A short first section, one that opens with a rest, and one that ends in rests.
+    ASSERT_TRUE(
+        begin(FixtureSong{.sections = {{"f2[J],2<g2[L],a2[L]>,b2[K]", "c[K],e[K]", 120},
+                                       {"T,5<c3[L],d3[L]>,3<c1[L],d1[L],e1[L],f1[L]>,g1[K]"},
+                                       {"c2[K],d2[K],e2[K],f2[K],g2[K],a2[K],b2[K],a2[K],g2[K],f2[K],T,T"}},
+                          .bonusRows = 6,
+                          .bonusCoins = 12,
+                          .chests = 2}));
+    const std::string pass = "f2 c e g2 a2 b2 c3 d3 c1 d1 e1 f1 g1 c2 d2 e2 f2 g2 a2 b2 a2 g2 f2";
+    constexpr int kTilesInPass = 16;
+    constexpr int kScoreOfPass = (3 + 1 + 1) + (4 + 4 + 1) + 10;
+
+    Notes expected;
+    float speed = 0;
+    for (const int grade : {3, 4, 5, 6}) {
+        ASSERT_TRUE(play(kTilesInPass - 1));
+        EXPECT_EQ(state().grade, grade == 3 ? 2 : grade - 1);
+        ASSERT_TRUE(play(1));
+        EXPECT_EQ(state().grade, grade);
+        EXPECT_GT(field().speed(), speed);
+        speed = field().speed();
+        std::ranges::copy(engine::split(pass, ' '), std::back_inserter(expected));
+    }
+    EXPECT_EQ(notesHeard(), expected);
+    EXPECT_EQ(state().score, 4 * kScoreOfPass);
+
+    const State before = state();
+    engine::notifications().post(notification::kExitGame);
+    EXPECT_TRUE(isOpen(eUI::Success));
+    EXPECT_EQ(logic().GetLevelRecord(FixtureSong::kLevel)->grade, kHighestGrade);
+    EXPECT_EQ(logic().GetLevelRecord(FixtureSong::kLevel)->bestScore, before.score);
+    EXPECT_GE(state().gold - before.gold, 12 + 1) << "the bonus stage's coins and a chest's";
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, PerfectRunTest, ::testing::Values(1, 2, 3, 4));
+
+TEST_F(BattleTest, ATapSoundsInItsOwnFrame) {
+    ASSERT_TRUE(begin("e2[K],c2[K]"));
+    const RowNode& row = nextTile();
+    ASSERT_TRUE(down(0, PerfectPlayer::pointOn(row, row.getLattice())));
+    EXPECT_THAT(notesHeard(), ElementsAre("e2"));
+}
+
+TEST_F(BattleTest, AHallSpeedsUpAndOffersNoContinue) {
+    settings().remote["con_score"] = 0.0;
+    FixtureSong{.sections = {{FixtureSong::plainTiles(8)}}, .hallAcceleration = 0.5f}.install(*this);
+    ASSERT_TRUE(start() && hall(kBeginnerHallId) && play(36));
+    // 37 rows from 3 rows a second, gaining 0.5 each second.
+    EXPECT_NEAR(field().speed(), 6.8f, 0.15f);
+    ASSERT_TRUE(wrong() && until(eUI::HallPass));
+    EXPECT_NEAR(logic().GetLevelRecord(kBeginnerHallId)->bestSpeed, field().speed(), 0.002f);
+}
+
+TEST_F(BattleTest, AWrongTapEndsTheRunAtItsPlaceInTheSong) {
+    ASSERT_TRUE(begin(FixtureSong{.sections = {{FixtureSong::plainTiles(3)}, {FixtureSong::plainTiles(4)}}}));
+    ASSERT_TRUE(play(10) && wrong() && until(eUI::Success));
+    const CLevelRecord& record = *logic().GetLevelRecord(FixtureSong::kLevel);
+    EXPECT_EQ(record.bestScore, 10);
+    EXPECT_EQ(record.ending.site, 202001);
+    EXPECT_EQ(record.ending.block, 11);
+}
+
+TEST_F(BattleTest, ALongTileThatIsMissedAsItRunsOutKillsOnce) {
+    ASSERT_TRUE(begin("c2[KL],d2[K]"));
+    int chords = 0;
+    engine::audio().setListener([&chords](const std::string& path) { chords += path == "res/music/e.mp3"; });
+    EXPECT_TRUE(untilDead() && frames(30));
+    engine::audio().setListener({});
+    EXPECT_EQ(chords, 1);
+}
+
+TEST_F(BattleTest, AContinueBringsTheMissedTileBackOnce) {
+    settings().remote["con_score"] = 2.0;
+    ASSERT_TRUE(begin(FixtureSong::plainTiles(20)) && play(2) && until(eUI::Relive));
+    const auto missed = field().death()->row;
+    UIManager::instance().close(eUI::Relive);
+    engine::notifications().post(notification::kKeepGame);
+    EXPECT_EQ(logic().settlement().runState(), SettlementState::Running);
+
+    ASSERT_TRUE(seconds(3) && wrong());
+    EXPECT_FALSE(field().isDead()) << "a waiting board is safe";
+    EXPECT_EQ(&field().table().front(), missed.get());
+    EXPECT_NE(find("start"), nullptr);
+
+    ASSERT_TRUE(play(8) && until(eUI::Success));
+    EXPECT_EQ(state().score, 10);
+}
+
+TEST_F(BattleTest, ALongTileScoresTheRowsForWhichItIsHeld) {
+    ASSERT_TRUE(begin("c2[I],d2[K]"));
+    const RowNode& row = nextTile();
+    const engine::Vec2 head = PerfectPlayer::pointOn(row, row.getLattice());
+    ASSERT_TRUE(tap(head + engine::Vec2{0, 2 * cellSize().height}));
+    EXPECT_FALSE(row.getIsTouched() || field().isDead()) << "only the head takes a press";
+
+    // The head start is 0.9 rows, and 25 frames scroll 1.25 more.
+    ASSERT_TRUE(down(0, PerfectPlayer::pointOn(row, row.getLattice())) && frames(24) && up(0) && frames(20));
+    EXPECT_EQ(state().score, 2);
+}
+
+TEST_F(BattleTest, ALateSecondTapSplitsADoubleTileButScoresInFull) {
+    ASSERT_TRUE(begin("5<c2[L],e2[L]>,d2[K]"));
+    const RowNode& row = nextTile();
+    const int left = row.getLattice() & -row.getLattice();
+    ASSERT_TRUE(tapOn(row, left) && tapOn(row, left) && frames(12));
+    EXPECT_THAT(notesHeard(), ElementsAre("c2"));
+    EXPECT_EQ(state().score, 0);
+    ASSERT_TRUE(tapOn(row, row.getLattice() - left));
+    EXPECT_THAT(notesHeard(), ElementsAre("c2", "e2"));
+    EXPECT_EQ(state().score, 4);
+}
+
+TEST_F(BattleTest, ABigTileSlowsTheBoardUntilItsLastTap) {
+    ASSERT_TRUE(begin("3<c2[L],d2[L],e2[L],f2[L]>,d2[K]"));
+    const RowNode& row = nextTile();
+    for (const float slowdown : {9.0f, 6.0f, 3.0f, 1.0f}) {
+        ASSERT_TRUE(tapOn(row, columnBit(2)));
+        EXPECT_FLOAT_EQ(field().speed(), 3 / slowdown);
+    }
+}
+
+TEST_F(BattleTest, ASlideTapsOnceItSettlesAndATouchBesideTheBoardIsDropped) {
+    ASSERT_TRUE(begin(FixtureSong::plainTiles(8)));
+    const RowNode& row = nextTile();
+    const engine::Vec2 tile = PerfectPlayer::pointOn(row, row.getLattice());
+    ASSERT_TRUE(tap({engine::kScreenSize.width, tile.y}) && down(0, {-50, tile.y}) && move(0, tile));
+    EXPECT_FALSE(row.getIsTouched() || field().isDead());
+    ASSERT_TRUE(move(0, tile + engine::Vec2{2, 0}));
+    EXPECT_EQ(state().score, 1);
+}
+
+TEST_F(BattleTest, APauseInALongRestSkipsToTheNextTile) {
+    ASSERT_TRUE(begin("c2[K],T,T,T,T,T,T,T,T,T,T,T,T,d2[K]") && play(1));
+    field().interrupt();
+    ASSERT_TRUE(frames(30));
+    const RowNode* const next = field().table().firstUntouched();
+    ASSERT_NE(next, nullptr);
+    EXPECT_NEAR(PerfectPlayer::pointOn(*next, 1).y / cellSize().height, 1.4f, 0.01f);
+    ASSERT_TRUE(play(3));
+    EXPECT_THAT(notesHeard(), ElementsAre("c2", "d2", "c2", "d2"));
+}
+
+TEST_F(BattleTest, APauseBeforeTheBonusStageWaitsAtItsFirstReward) {
+    ASSERT_TRUE(
+        begin(FixtureSong{.sections = {{FixtureSong::plainTiles(8)}}, .bonusRows = 4, .bonusCoins = 6}));
+    ASSERT_TRUE(play(8));
+    field().interrupt();
+    ASSERT_TRUE(frames(30));
+    EXPECT_TRUE(field().inBonusStage());
+    EXPECT_EQ(field().state(), RunState::Aligned);
+    ASSERT_TRUE(play(1));
+    EXPECT_FALSE(field().inBonusStage());
+}
+
+TEST_F(BattleTest, UnplayableSectionsAreLeftOutAndSilentOnesCounted) {
+    ASSERT_TRUE(begin(FixtureSong{.sections = {{"e2[K]", "", 0}, {"no notes"}, {"T,T"}, {"c2[K],d2[K]"}}}));
+    ASSERT_TRUE(play(4));
+    EXPECT_THAT(notesHeard(), ElementsAre("c2", "d2", "c2", "d2"));
+    EXPECT_EQ(logic().settlement().completedSections(), 4);
+}
+
+TEST_F(BattleTest, ALevelWithNothingToTapStartsNoRunAndCostsNoLife) {
+    FixtureSong{.sections = {{"T,T"}}}.install(*this);
+    ASSERT_TRUE(start() && untilStarted());
+    const int lives = state().lives;
+    ASSERT_TRUE(level(FixtureSong::kLevel) && level(77) && seconds(2));
+    EXPECT_FALSE(isOpen(eUI::BattleHud));
+    EXPECT_EQ(state().lives, lives);
+}
+
+} // namespace
+} // namespace melorune
