@@ -22,7 +22,8 @@ endif()
 find_program(CCACHE ccache)
 if(CCACHE)
     set(CMAKE_C_COMPILER_LAUNCHER ${CCACHE})
-    set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE})
+    # The setting lets ccache keep what was compiled with the precompiled header.
+    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_SLOPPINESS=pch_defines,time_macros ${CCACHE})
 endif()
 
 find_program(MOLD mold)
@@ -35,6 +36,13 @@ add_library(melorune-warnings INTERFACE)
 target_compile_options(melorune-warnings INTERFACE -Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Werror
     # GCC 12 reports these falsely inside std::string and std::optional once it optimises.
     $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict -Wno-maybe-uninitialized>)
+
+# Parsing the standard library is about half of a build, so the large targets do it once.
+function(melorune_precompile target)
+    target_precompile_headers(${target} PRIVATE
+        <algorithm> <array> <chrono> <cmath> <deque> <filesystem> <functional> <map> <memory> <mutex> <optional>
+        <set> <span> <string> <string_view> <thread> <unordered_map> <variant> <vector> ${ARGN})
+endfunction()
 
 # Sets `result` to every C++ source below the given folders.
 function(melorune_sources result)

@@ -3,6 +3,7 @@
 #include "analytics/CScheduleReporter.h"
 #include "analytics/KVexloWarper.h"
 #include "core/GameClient.h"
+#include "engine/audio/AudioPlayer.h"
 #include "engine/scene/Director.h"
 #include "sound/Sound.h"
 
@@ -17,12 +18,14 @@ bool GameApplication::onLaunched() {
 
 void GameApplication::onEnteredBackground() {
     engine::director().setPaused(true);
+    engine::audio().pause();
     GameClient::instance().SleepGame();
     CScheduleReporter::instance().prepareToReport();
 }
 
 void GameApplication::onWillEnterForeground() {
     engine::director().setPaused(false);
+    engine::audio().resume();
     CScheduleReporter::instance().endReport();
     GameClient::instance().AwakeGame();
 }
