@@ -155,6 +155,14 @@ engine::Ref<UIBase> AbstractFactory::finish(engine::Ref<UIBase> made, eUI id) {
         return nullptr;
     }
     made->m_eUI = id;
+    // The top bar leaves the keys to the page beneath it.
+    if (const UICategory category = categoryOf(id);
+        category == UICategory::Tab || (category == UICategory::Main && id != eUI::TopBar)) {
+        made->setKeyHandler([screen = made.get()](engine::Key key) {
+            screen->onKeyReleased(key);
+            return true;
+        });
+    }
     return made;
 }
 

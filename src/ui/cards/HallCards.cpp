@@ -104,7 +104,9 @@ void HallCard::updateOnlinePeople() {
     showNumber("Text_numplayer", online);
 
     const float own = ownBestSpeed();
-    showSpeed("Text_num_world", "Text_world_tile", std::max(worldBestSpeed(m_hallId).value_or(0), own));
+    const float world = std::max(worldBestSpeed(m_hallId).value_or(0), own);
+    showSpeed("Text_num_world", "Text_world_tile", world);
+    node("Text_world").setVisible(world > 0);
     showSpeed("Text_num_you", "Text_you_tile", own);
     node("Text_you_waiting").setVisible(own <= 0);
 }

@@ -121,9 +121,9 @@ void UIRecomend::Notify(Payload record) {
 
 void UIRecomend::showWorldBest(int hallId) {
     constexpr float kGap = 18;
-    const auto worldBest = worldBestSpeed(hallId);
-    node("worldLine").setVisible(worldBest.has_value());
-    label("Text_num_world").setText(speedText(worldBest.value_or(0)));
+    const float worldBest = worldBestSpeed(hallId).value_or(0);
+    node("worldLine").setVisible(worldBest > 0);
+    label("Text_num_world").setText(speedText(worldBest));
     centreInLine({"Text_world", "Text_num_world", "Text_world_tile"}, kGap);
 }
 

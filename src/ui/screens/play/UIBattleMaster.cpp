@@ -1,6 +1,7 @@
 #include "ui/screens/play/UIBattleMaster.h"
 
 #include "battle/CBattleSettlement.h"
+#include "battle/model/BattleField.h"
 #include "core/CLogic.h"
 #include "data/player/CLevelRecord.h"
 #include "engine/actions/Actions.h"
@@ -205,6 +206,11 @@ void UIBattleMaster::onKeyReleased(engine::Key key) {
     } else {
         if (m_runState == SettlementState::Ready) {
             plugin<CEnergyPlugin>().increaseEnergy(m_isArena ? CLogic::kHallLives : CLogic::kSongLives);
+        }
+        // A run that is left while its death is still being shown has earned its result.
+        m_runState = SettlementState::Over;
+        if (BattleField::getInstance().isDead()) {
+            logic().settlement().battleOver();
         }
         logic().TouchHome(m_isArena ? eUI::HallTab : eUI::MusicTab);
     }
