@@ -154,7 +154,24 @@ void CBattleSettlement::resume() {
 }
 
 void CBattleSettlement::battleOver() {
+    const CLevelRecord record = settle();
+    UIManager::instance().open(m_arena ? eUI::HallPass : eUI::Success, record);
+    NativeUtils::playGamesOver();
+    archiveResult(record);
+    NotifyHUD();
+}
+
+void CBattleSettlement::settleBeforeExit() {
+    if (m_run.shown.runState != SettlementState::Over || m_run.settled) {
+        return;
+    }
+    archiveResult(settle());
+    logic().payPendingLevelGold();
+}
+
+CLevelRecord CBattleSettlement::settle() {
     m_run.shown.runState = SettlementState::Over;
+    m_run.settled = true;
     CLevelRecord record = makeRecord();
     logic().player().SetLevelRecord(record);
     record.totalStars = logic().player().GetTotalStar();
@@ -163,10 +180,7 @@ void CBattleSettlement::battleOver() {
     if (m_arena) {
         reportHallRun(record);
     }
-    UIManager::instance().open(m_arena ? eUI::HallPass : eUI::Success, record);
-    NativeUtils::playGamesOver();
-    archiveResult(record);
-    NotifyHUD();
+    return record;
 }
 
 CLevelRecord CBattleSettlement::makeRecord() const {

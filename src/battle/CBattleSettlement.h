@@ -37,6 +37,8 @@ public:
     /// The run goes on after a death.
     void resume();
     void battleOver();
+    /// The game ends between a death and its result page: the run still counts.
+    void settleBeforeExit();
 
     int score() const { return m_run.shown.score; }
     int grade() const;
@@ -54,6 +56,7 @@ private:
         engine::Vec2 touch;
         std::array<int, kHighestGrade> thresholds{}; ///< Completed sections, by grade.
         bool graded = false;                         ///< False for a level that the catalogue lacks.
+        bool settled = false;
         int completedSections = 0;
         int pickedCoins = 0;
         int pickedHearts = 0;
@@ -66,6 +69,8 @@ private:
     int recordSuccess(const CBlockCell& operation);
     void NotifyHUD();
 
+    /// Stores the run and pays for it.
+    CLevelRecord settle();
     CLevelRecord makeRecord() const;
     void payRewards(CLevelRecord& record) const;
     static void reportHallRun(const CLevelRecord& record);

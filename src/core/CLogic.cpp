@@ -19,7 +19,9 @@
 #include "engine/scene/Director.h"
 #include "platform/CCloudData.h"
 #include "platform/NativeUtils.h"
+#include "services/plugins/CEconomyPlugin.h"
 #include "services/plugins/CEnergyPlugin.h"
+#include "services/plugins/CExpPlugin.h"
 #include "services/plugins/CPluginManager.h"
 #include "services/plugins/CUnlockPlugin.h"
 #include "services/plugins/CWorldRankPlugin.h"
@@ -140,6 +142,12 @@ bool CLogic::payForRun(int level, int lives) {
         return false;
     }
     return true;
+}
+
+void CLogic::payPendingLevelGold() {
+    if (std::exchange(levelUpPending, false)) {
+        plugin<CEconomyPlugin>().GainGold(plugin<CExpPlugin>().describeLevelUp().rewardGold);
+    }
 }
 
 void CLogic::TouchPause(bool arena) {

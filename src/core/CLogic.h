@@ -62,6 +62,9 @@ public:
     void SocialShare(std::string title, std::string text);
     void SocialShareInit() { m_screenshotTaken = false; }
 
+    /// Pays a new level's gold when the game ends before the level-up dialog could.
+    void payPendingLevelGold();
+
     /// Set by the settlement when a run raised the player's level; cleared by the page that shows it.
     bool levelUpPending = false;
 

@@ -1,5 +1,6 @@
 #include "core/GameClient.h"
 
+#include "battle/CBattleSettlement.h"
 #include "battle/model/BattleField.h"
 #include "core/CLogic.h"
 #include "core/GameEngine.h"
@@ -49,6 +50,9 @@ void GameClient::StartGame() {
 
 void GameClient::EndGame() {
     m_tick.cancel();
+    if (m_logic) {
+        m_logic->settlement().settleBeforeExit();
+    }
     GameEngine::instance().endEngine();
 }
 

@@ -12,7 +12,8 @@ TEST_F(LayoutsTest, EveryShippedLayoutLoadsAndShowsAllItsFrames) {
     const auto folder = builtAssets() / "res/UI";
     int layouts = 0;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
-        if (entry.path().extension() != ".csb") {
+        // A base is whole only with what its includers add.
+        if (entry.path().extension() != ".csb" || entry.path().stem().string().ends_with("_base")) {
             continue;
         }
         ++layouts;

@@ -104,7 +104,8 @@ void HallCard::updateOnlinePeople() {
     showNumber("Text_numplayer", online);
 
     const float own = ownBestSpeed();
-    const float world = std::max(worldBestSpeed(m_hallId).value_or(0), own);
+    const auto ranked = worldBestSpeed(m_hallId);
+    const float world = ranked ? std::max(*ranked, own) : 0;
     showSpeed("Text_num_world", "Text_world_tile", world);
     node("Text_world").setVisible(world > 0);
     showSpeed("Text_num_you", "Text_you_tile", own);

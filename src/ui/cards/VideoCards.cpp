@@ -103,7 +103,9 @@ void ItemVideo::_onVideoOver(bool watched) {
 }
 
 void ItemVideo::_refreshOnVideoOver() {
-    show(m_video.ads().hasVideoChance() ? AdStatus::Ready : AdStatus::NoChanceLeft);
+    if (m_lastAdState != AdStatus::NoAd) {
+        show(m_video.ads().hasVideoChance() ? AdStatus::Ready : AdStatus::NoChanceLeft);
+    }
     showCountdown();
 }
 

@@ -12,6 +12,11 @@
 #include "sound/SimpleAudioMixEngine.h"
 
 namespace melorune {
+namespace {
+
+constexpr std::string_view kRestartTimer = "restart";
+
+} // namespace
 
 bool UIExitGame::init() {
     if (!openLayout("dialog_exit_game.csb")) {
@@ -32,13 +37,19 @@ bool UIConfirm::init() {
     }
     searchName();
     onClick("Button_playon", [this] { confirm(); });
-    closeOnClick("Button_quit", [] { reportTone(MixAction::ToneKept, getTone()); });
+    button("Button_quit").onClick([this] {
+        reportTone(MixAction::ToneKept, getTone());
+        playClosing([this] {
+            logic().playBtnEffect();
+            close();
+        });
+    });
     return true;
 }
 
 void UIConfirm::popFromUIStack(bool& allow, bool fromBackKey) {
     allow = !fromBackKey;
-    if (fromBackKey) {
+    if (fromBackKey && !hasTimer(kRestartTimer)) {
         reportTone(MixAction::ToneKept, getTone());
     }
 }
@@ -57,10 +68,13 @@ void UIConfirm::confirm() {
     constexpr float kRestartDelay = 0.5f;
     ignoreTouches();
     setTone();
-    after(kRestartDelay, [this] {
-        close();
-        NativeUtils::restartApp();
-    });
+    after(
+        kRestartDelay,
+        [this] {
+            close();
+            NativeUtils::restartApp();
+        },
+        kRestartTimer);
 }
 
 int UIConfirm::getTone() {

@@ -225,9 +225,8 @@ void UIStoreDiamond::showCountdown() {
 }
 
 void UIStoreDiamond::_onVideoOver(bool watched) {
-    reportDiamondStep(watched ? DiamondAction::VideoWatched : DiamondAction::VideoClosed);
     if (!watched) {
-        return;
+        return reportDiamondStep(DiamondAction::VideoClosed);
     }
     const int before = plugin<CEconomyPlugin>().GetCurDiamond();
     plugin<CEconomyPlugin>().GainDiamond(m_video.ads().getCurReward());
@@ -240,6 +239,7 @@ void UIStoreDiamond::_onVideoOver(bool watched) {
             dialog->setCurDiamond(before);
         }
     }
+    reportDiamondStep(DiamondAction::VideoWatched);
 }
 
 void UIStoreDiamond::refreshVideoWatch() {

@@ -66,10 +66,10 @@ const char* UIResultLevelUp::praise() const {
     if (result().runGrade == 0) {
         return "Unfinished Melody";
     }
-    if (result().newlyReached[1]) {
+    if (result().newlyReached[kStarGrades]) {
         return "Amazing!";
     }
-    return result().newlyReached[kStarGrades] ? "Better than Better!" : "Not bad";
+    return result().newlyReached[2] ? "Better than Better!" : "Not bad";
 }
 
 void UIResultLevelUpHall::showResult() {

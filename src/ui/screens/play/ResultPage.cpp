@@ -46,8 +46,8 @@ bool ResultPage::openPage(std::string_view file) {
 
 // The level-up dialog pays the new level's gold. If the game ends before it has opened, the page does.
 void ResultPage::onExit() {
-    if (result().levelledUp && std::exchange(logic().levelUpPending, false)) {
-        plugin<CEconomyPlugin>().GainGold(plugin<CExpPlugin>().describeLevelUp().rewardGold);
+    if (result().levelledUp) {
+        logic().payPendingLevelGold();
     }
 }
 

@@ -124,6 +124,7 @@ void UIBattleMaster::showHighestScore(int levelId, bool arena) {
 void UIBattleMaster::showProgress(const BattleHudInfo& info) {
     if (std::exchange(m_shownGrade, info.grade) != info.grade && info.grade > 0) {
         const bool crowned = info.grade > kStarGrades;
+        m_endlessRushWaits = m_endlessRushWaits && !crowned;
         showBanner(crowned ? kCrowns : kStars,
                    "mark" + std::to_string(crowned ? info.grade - kStarGrades : info.grade));
     } else if (info.banner == BannerCue::BonusTime) {
@@ -203,15 +204,11 @@ void UIBattleMaster::onKeyReleased(engine::Key key) {
         UIManager::instance().Pop(eUI::None, true);
     } else if (m_runState == SettlementState::Running) {
         logic().TouchPause(m_isArena);
-    } else {
+    } else if (!BattleField::getInstance().isDead()) { // A death leads on to the run's result by itself.
         if (m_runState == SettlementState::Ready) {
             plugin<CEnergyPlugin>().increaseEnergy(m_isArena ? CLogic::kHallLives : CLogic::kSongLives);
         }
-        // A run that is left while its death is still being shown has earned its result.
         m_runState = SettlementState::Over;
-        if (BattleField::getInstance().isDead()) {
-            logic().settlement().battleOver();
-        }
         logic().TouchHome(m_isArena ? eUI::HallTab : eUI::MusicTab);
     }
 }

@@ -154,11 +154,11 @@ void UIRelive::endRun() {
 }
 
 void UIRelive::onExit() {
-    CBattleArchive::instance().setaction(PlayAction::None);
-    CBattleArchive::instance().setstate(0);
     if (m_exitOnClose) {
         engine::notifications().post(notification::kExitGame);
     }
+    CBattleArchive::instance().setaction(PlayAction::None);
+    CBattleArchive::instance().setstate(0);
 }
 
 void UIRelive::report(PlayAction action) {

@@ -1,0 +1,98 @@
+#include "core/CLogic.h"
+#include "data/player/CLevelRecord.h"
+#include "services/plugins/CSigninPlugin.h"
+#include "support/PlayerTest.h"
+#include "ui/text/LanguageManage.h"
+
+namespace melorune {
+namespace {
+
+class HomeTest : public PlayerTest {
+protected:
+    /// Taps the first text that reads just so.
+    bool clickText(std::string_view wanted) {
+        const auto shown = texts();
+        const auto found = std::ranges::find(shown, wanted, &Text::text);
+        return found != shown.end() && tap(found->box.center()) && seconds(1);
+    }
+};
+
+TEST_F(HomeTest, TwoQuickTapsOnPlayStartOneRun) {
+    ASSERT_TRUE(begin());
+    const int lives = state().lives;
+    ASSERT_TRUE(press("button_play") && press("button_play") && until(eUI::BattleHud) && play(1));
+    EXPECT_EQ(state().lives, lives - 1);
+}
+
+TEST_F(HomeTest, ASignInPaysOnce) {
+    ASSERT_TRUE(begin() && away(24 * 3600) && startAtHome() && seconds(2));
+    while (categoryOf(front()) == UICategory::Dialog) {
+        ASSERT_TRUE(back() && seconds(1));
+    }
+    const auto offer = plugin<CSigninPlugin>().RequestSingin();
+    ASSERT_TRUE(offer);
+    const State before = state();
+
+    ASSERT_TRUE(clickText("Claim") && seconds(3));
+    EXPECT_EQ(state().lives - before.lives, offer->kind == RewardKind::Lives ? offer->amount : 0);
+    EXPECT_EQ(state().gold - before.gold, offer->kind == RewardKind::Gold ? offer->amount : 0);
+    EXPECT_EQ(state().diamonds, before.diamonds);
+    EXPECT_FALSE(shows("Claim"));
+}
+
+TEST_F(HomeTest, ASongIsBoughtOnceAndStaysBought) {
+    ASSERT_TRUE(begin({.gold = 900}) && open(eUI::CardLockedPay) && seconds(1) && click("Button_pay"));
+    EXPECT_EQ(state().gold, 500);
+    ASSERT_TRUE(seconds(1) && press("Button_pay") && until(eUI::BattleHud));
+
+    ASSERT_TRUE(startAtHome());
+    EXPECT_EQ(state().gold, 500);
+    EXPECT_FALSE(isLocked(logic().GetLevelRecord(801)->unlockState));
+}
+
+TEST_F(HomeTest, SoundAndLanguageAreKeptOverARestart) {
+    ASSERT_TRUE(begin() && click("btn_me") && clickText("Sound"));
+    ASSERT_TRUE(clickText("Language") && clickText("Deutsch") && click("button_done"));
+    EXPECT_TRUE(shows("Sprache"));
+    EXPECT_EQ(std::ranges::count(texts(), "Einstellungen", &Text::text), 1);
+
+    ASSERT_TRUE(startAtHome());
+    EXPECT_EQ(LanguageManage::getInstance().getsettinglanguageType(), eLanguage::German);
+    EXPECT_FALSE(CUserData::instance().GetVolOnOff());
+}
+
+TEST_F(HomeTest, TwoQuickTapsBuyOnePackOfLivesEvenIfTheStoreIsLeftAtOnce) {
+    ASSERT_TRUE(begin({.gold = 300}) && click("Button_life"));
+    const int lives = state().lives;
+    ASSERT_TRUE(press("Button_buy1") && press("Button_buy1") && back() && seconds(2));
+    EXPECT_EQ(state().lives, lives + 5);
+    EXPECT_EQ(state().gold, 80);
+}
+
+TEST_F(HomeTest, TheLifeVideoPaysLivesAndNoDiamonds) {
+    ASSERT_TRUE(begin() && click("Button_life"));
+    const int lives = state().lives;
+    ASSERT_TRUE(press("Button_buy4") && seconds(10));
+    EXPECT_GT(state().lives, lives);
+    EXPECT_EQ(state().diamonds, 0);
+}
+
+TEST_F(HomeTest, GoldCostsDiamondsAndAShortfallLeadsToTheirStore) {
+    ASSERT_TRUE(begin({.diamonds = 1}) && click("Button_coin") && click("Button_buy1") &&
+                click("Button_buy1"));
+    EXPECT_EQ(state().gold, 100);
+    EXPECT_EQ(state().diamonds, 0);
+    EXPECT_TRUE(isOpen(eUI::StoreDiamond));
+}
+
+TEST_F(HomeTest, TheFirstPurchaseIsStoredAtOnceAndRemovesItsCard) {
+    ASSERT_TRUE(begin() && shows("counts double") && click("Button_diamond") && press("Button_buy2"));
+    ASSERT_TRUE(until(eUI::GainDiamond));
+    EXPECT_EQ(state().diamonds, 106);
+    ASSERT_TRUE(seconds(5));
+    EXPECT_EQ(state().diamonds, 106);
+    EXPECT_FALSE(shows("counts double"));
+}
+
+} // namespace
+} // namespace melorune

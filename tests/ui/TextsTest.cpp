@@ -1,0 +1,89 @@
+#include "data/CDataManager.h"
+#include "data/player/CUserData.h"
+#include "support/GameTest.h"
+#include "ui/text/LanguageManage.h"
+
+#include <regex>
+
+namespace melorune {
+namespace {
+
+/// The letters of a text's printf conversions, in order.
+std::string conversionsOf(const std::string& text) {
+    static const std::regex kConversion("%%|%[-+0#]*[0-9]*(?:\\.[0-9]+)?([dfs])");
+    std::string letters;
+    for (std::sregex_iterator match(text.begin(), text.end(), kConversion), end; match != end; ++match) {
+        letters += match->str(1);
+    }
+    return letters;
+}
+
+class TextsTest : public GameTest {
+protected:
+    TextsTest() { config().window.reset(); }
+
+    static LanguageManage& language() { return LanguageManage::getInstance(); }
+};
+
+TEST(FormatText, FillsOnlyAPatternThatMatchesItsArguments) {
+    const std::vector<TextArgument> arguments{7, std::string("up")};
+    const std::pair<std::string_view, std::optional<std::string>> cases[] = {
+        {"%d %s", "7 up"}, {"%03d%% %s", "007% up"}, {"%s %d", {}}, {"%d", {}}, {"%d %s %s", {}},
+        {"%d %n", {}},     {"%d %s %", {}},          {"%*d", {}},
+    };
+    for (const auto& [pattern, expected] : cases) {
+        EXPECT_EQ(formatText(pattern, arguments), expected) << pattern;
+    }
+}
+
+TEST_F(TextsTest, EveryKeyIsTranslatedWithTheSameConversions) {
+    constexpr int kKeyCell = 4;
+    ASSERT_TRUE(start() && untilStarted());
+    const CSVFile& table = *CDataManager::instance().GetData(eDataBase::Language);
+    std::set<std::string> keys;
+    for (const CSVFile::Cells& row : std::span(table.rows()).subspan(1)) {
+        if (row.empty()) {
+            continue;
+        }
+        const std::string& key = row.at(kKeyCell);
+        EXPECT_TRUE(keys.insert(key).second) << key << " has two rows";
+        const CLanguage* const texts = language().getLanguage(key);
+        ASSERT_TRUE(texts) << key;
+        for (const eLanguage offered : kOfferedLanguages) {
+            const std::string& text = texts->get(offered);
+            EXPECT_FALSE(text.empty()) << key << " lacks " << factsOf(offered).column;
+            EXPECT_EQ(conversionsOf(text), conversionsOf(texts->get(eLanguage::English)))
+                << key << " in " << factsOf(offered).column;
+        }
+    }
+    EXPECT_TRUE(keys.contains("best_score"));
+}
+
+TEST_F(TextsTest, TheDevicesLanguageIsUsedWhereWeOfferIt) {
+    const std::pair<const char*, eLanguage> cases[] = {{"pt_BR", eLanguage::Portuguese},
+                                                       {"pl_PL", eLanguage::English},
+                                                       {"zh_TW", eLanguage::ChineseTraditional},
+                                                       {"de_AT", eLanguage::German}};
+    for (const auto& [locale, expected] : cases) {
+        settings().locale = locale;
+        ASSERT_TRUE(start() && untilStarted());
+        EXPECT_EQ(language().getsettinglanguageType(), expected) << locale;
+    }
+}
+
+TEST_F(TextsTest, ATranslationThatDoesNotFitItsArgumentsGivesWayToEnglish) {
+    writeAsset("res/DB/language.csv", "FR,NL,TR,IT,TID,EN,DE\n"
+                                      ",,,,font_size,1,wide\n"
+                                      ",,,,score,Score %d,Punkte %s%n\n"
+                                      ",,,,best,Best %d,Rekord %d\n");
+    ASSERT_TRUE(start([] { CUserData::instance().setLanguageType(static_cast<int>(eLanguage::German)); }) &&
+                untilStarted());
+    EXPECT_EQ(language().format("score", 5), "Score 5");
+    EXPECT_EQ(language().format("best", 5), "Rekord 5");
+    EXPECT_FLOAT_EQ(language().getFontScale(), 0.8f);
+    stop();
+    logs().clear(); // The opening screen's texts are missing from this table.
+}
+
+} // namespace
+} // namespace melorune
