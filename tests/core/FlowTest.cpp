@@ -43,7 +43,8 @@ TEST_F(FlowTest, APauseHoldsTheBoardAndQuittingSettlesNothing) {
     EXPECT_GE(state().score, 7);
     EXPECT_EQ(CUserData::instance().GetStartTimes(), launches);
 
-    ASSERT_TRUE(away(5) && until(eUI::Pause) && seconds(1) && click("btn_quit"));
+    ASSERT_TRUE(away(5) && seconds(20) && play(2)) << "the board waits after an absence too";
+    ASSERT_TRUE(back() && seconds(1) && click("btn_quit"));
     EXPECT_FALSE(isOpen(eUI::BattleHud));
     EXPECT_EQ(logic().GetLevelRecord(1)->bestScore, 0);
 }

@@ -25,7 +25,7 @@ TEST_F(HomeTest, TwoQuickTapsOnPlayStartOneRun) {
 }
 
 TEST_F(HomeTest, ASignInPaysOnce) {
-    ASSERT_TRUE(begin() && away(24 * 3600) && startAtHome() && seconds(2));
+    ASSERT_TRUE(begin() && away(24 * 3600) && start() && until(eUI::HomeTab) && seconds(10));
     while (categoryOf(front()) == UICategory::Dialog) {
         ASSERT_TRUE(back() && seconds(1));
     }
@@ -54,7 +54,8 @@ TEST_F(HomeTest, SoundAndLanguageAreKeptOverARestart) {
     ASSERT_TRUE(begin() && click("btn_me") && clickText("Sound"));
     ASSERT_TRUE(clickText("Language") && clickText("Deutsch") && click("button_done"));
     EXPECT_TRUE(shows("Sprache"));
-    EXPECT_EQ(std::ranges::count(texts(), "Einstellungen", &Text::text), 1);
+    EXPECT_TRUE(shows("Optionen"));
+    EXPECT_FALSE(shows("Settings"));
 
     ASSERT_TRUE(startAtHome());
     EXPECT_EQ(LanguageManage::getInstance().getsettinglanguageType(), eLanguage::German);

@@ -9,10 +9,10 @@ namespace {
 using ResultsTest = PlayerTest;
 
 TEST_F(ResultsTest, AContinueIsPaidOnceAndTheBackKeyThenPauses) {
-    ASSERT_TRUE(begin({.diamonds = 10}) && level(1) && play(40) && wrong() && until(eUI::Relive));
+    ASSERT_TRUE(begin({.diamonds = 10}) && level(1) && play(60) && wrong() && until(eUI::Relive));
     ASSERT_TRUE(seconds(1) && click("Button_2") && play(5));
     EXPECT_EQ(state().diamonds, 8);
-    EXPECT_EQ(state().score, 45);
+    EXPECT_EQ(state().score, 65);
     ASSERT_TRUE(back());
     EXPECT_EQ(front(), eUI::Pause);
 }
@@ -41,7 +41,7 @@ TEST_F(ResultsTest, ARunPaysTheSameWheneverTheGameIsClosed) {
         const TempFolder fresh;
         config().profile = fresh.path();
         ASSERT_TRUE(startAtHome([] { CUserData::instance().setCurrentEx(45); }));
-        ASSERT_TRUE(level(1) && play(40) && wrong() && untilMoment()) << outcomes.size();
+        ASSERT_TRUE(level(1) && play(60) && wrong() && untilMoment()) << outcomes.size();
         ASSERT_TRUE(startAtHome());
         outcomes.emplace_back(state().level, state().gold, logic().GetLevelRecord(1)->bestScore);
         stop();
