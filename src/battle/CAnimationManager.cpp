@@ -41,7 +41,7 @@ void CAnimationManager::initAnimation() {
     CDataManager& data = CDataManager::instance();
     for (const CAnimation_Row& row : data.allRows<CAnimation_Row>()) {
         if (row.getId() != 0) {
-            m_catalogue.try_emplace(row.getId(), recordOf(row));
+            m_catalogue.insert_or_assign(row.getId(), recordOf(row));
         }
     }
     engine::log::debug("XLog: init Animation time: ", GameClient::GetGameMillisecond() - began);
@@ -57,7 +57,8 @@ void CAnimationManager::cover(engine::Node& background) {
     const engine::Size screen = engine::director().visibleSize();
     background.setAnchor(engine::kCenter);
     background.setPosition(screen.center());
-    background.setScale(std::max(screen.width / kBackgroundSize.width, screen.height / kBackgroundSize.height));
+    background.setScale(
+        std::max(screen.width / kBackgroundSize.width, screen.height / kBackgroundSize.height));
 }
 
 engine::Layout* CAnimationManager::PlayerAnimation(engine::Node* parent, std::string_view file, bool loop) {

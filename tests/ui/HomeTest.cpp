@@ -33,6 +33,7 @@ TEST_F(HomeTest, ASignInPaysOnce) {
     ASSERT_TRUE(offer);
     const State before = state();
 
+    ASSERT_TRUE(down(0, {320, 200}) && move(0, {320, 400}) && move(0, {320, 900}) && seconds(1) && up(0));
     ASSERT_TRUE(clickText("Claim") && seconds(3));
     EXPECT_EQ(state().lives - before.lives, offer->kind == RewardKind::Lives ? offer->amount : 0);
     EXPECT_EQ(state().gold - before.gold, offer->kind == RewardKind::Gold ? offer->amount : 0);

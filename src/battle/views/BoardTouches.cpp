@@ -127,7 +127,8 @@ void BoardTouches::touchOnce(const Touch& touch, bool isSlide) {
             return;
         }
     }
-    if (row->getType() == RowType::Big && row == field().table().firstUntouched()) {
+    if (row->getType() == RowType::Big && row == field().table().firstUntouched() &&
+        spot.column != columnBit(0)) {
         logic().settlement().AddOperatePos(touch.position);
     }
     finger.heldRow = row->shared_from_this();

@@ -8,6 +8,10 @@
 
 #include <SDL_image.h>
 
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace engine {
 namespace {
 
@@ -115,6 +119,11 @@ struct Window::Parts {
 };
 
 std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string& error) {
+#ifdef __SANITIZE_ADDRESS__
+    // Graphics drivers keep memory that they never free, and are unloaded before a suppression could name
+    // them.
+    const __lsan::ScopedDisabler driversMayLeak;
+#endif
     auto parts = std::make_unique<Parts>(options.offscreen);
     if (!parts->video.running() || (!options.offscreen && Video::fellBackToNothing())) {
         error = "no display was found; a graphical session (X11 or Wayland) is needed";

@@ -2,6 +2,10 @@
 
 #include "engine/io/Files.h"
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <bit>
 #include <cstring>
@@ -60,11 +64,25 @@ std::optional<std::string_view> takeChunk(std::string_view& chunks, std::string_
 } // namespace
 
 std::optional<KWavFile> KWavFile::LoadWav(const std::filesystem::path& path) {
-    const std::optional<std::string> image = engine::readFile(path);
-    return image ? LoadFromWaveBuffer(*image) : std::nullopt;
+    std::error_code error;
+    const std::size_t size = std::filesystem::file_size(path, error);
+    const int file = error ? -1 : open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (file < 0) {
+        return std::nullopt;
+    }
+    // Populated now, so that the mixer does not wait for the disk. `Save` replaces a file, and never cuts one
+    // short.
+    void* const start = mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, file, 0);
+    close(file);
+    if (start == MAP_FAILED) {
+        return std::nullopt;
+    }
+    return LoadFromWaveBuffer({static_cast<const char*>(start), size},
+                              std::shared_ptr<void>(start, [size](void* image) { munmap(image, size); }));
 }
 
-std::optional<KWavFile> KWavFile::LoadFromWaveBuffer(std::string_view image) {
+std::optional<KWavFile> KWavFile::LoadFromWaveBuffer(std::string_view image,
+                                                     std::shared_ptr<const void> owner) {
     const auto riff = image.starts_with("RIFF") ? takeChunk(image, "RIFF") : std::nullopt;
     if (!riff || !riff->starts_with("WAVE")) {
         return std::nullopt;
@@ -77,26 +95,38 @@ std::optional<KWavFile> KWavFile::LoadFromWaveBuffer(std::string_view image) {
     }
     Format format;
     std::memcpy(&format, formatBody->data(), sizeof format);
-    if (format != Format::at(format.rate)) {
+    if (format != Format::at(format.rate) ||
+        reinterpret_cast<std::uintptr_t>(data->data()) % alignof(std::int16_t) != 0) {
         return std::nullopt;
     }
-    std::vector<std::int16_t> samples(data->size() / kFrameBytes * kChannels);
-    std::copy_n(data->data(), samples.size() * sizeof(std::int16_t), reinterpret_cast<char*>(samples.data()));
-    return KWavFile(std::move(samples), static_cast<int>(format.rate));
+    KWavFile wave({}, static_cast<int>(format.rate));
+    wave.m_image = std::move(owner);
+    wave.m_samplesInImage = {reinterpret_cast<const std::int16_t*>(data->data()),
+                             data->size() / kFrameBytes * kChannels};
+    return wave;
+}
+
+void KWavFile::leaveImage() {
+    if (m_image) {
+        m_samples.assign(m_samplesInImage.begin(), m_samplesInImage.end());
+        m_image.reset();
+    }
 }
 
 bool KWavFile::Save(const std::filesystem::path& path) const {
     const Format format = Format::at(m_rate);
     const std::string body =
-        "WAVE" + chunk("fmt ", bytesOf(&format)) + chunk("data", bytesOf(m_samples.data(), m_samples.size()));
+        "WAVE" + chunk("fmt ", bytesOf(&format)) + chunk("data", bytesOf(samples().data(), samples().size()));
     return engine::writeFile(path, chunk("RIFF", body));
 }
 
 void KWavFile::AddSoundData(std::span<const std::int16_t> samples) {
+    leaveImage();
     m_samples.insert(m_samples.end(), samples.begin(), samples.end());
 }
 
 void KWavFile::padTo(int frames) {
+    leaveImage();
     m_samples.resize(std::max(m_samples.size(), static_cast<std::size_t>(frames) * kChannels));
 }
 

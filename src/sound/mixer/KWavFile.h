@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -20,7 +21,9 @@ public:
 
     /// Nothing unless it is a whole WAV file of 16-bit stereo samples that ends with its data.
     static std::optional<KWavFile> LoadWav(const std::filesystem::path& path);
-    static std::optional<KWavFile> LoadFromWaveBuffer(std::string_view image);
+    /// The samples are used where they lie, and `owner` keeps the image alive.
+    static std::optional<KWavFile> LoadFromWaveBuffer(std::string_view image,
+                                                      std::shared_ptr<const void> owner);
 
     /// Writes the file in one step, and makes its folders if need be.
     bool Save(const std::filesystem::path& path) const;
@@ -29,11 +32,16 @@ public:
     /// Adds silence until the sound is at least that long.
     void padTo(int frames);
 
-    std::span<const std::int16_t> samples() const { return m_samples; }
-    int frames() const { return static_cast<int>(m_samples.size() / kChannels); }
+    std::span<const std::int16_t> samples() const { return m_image ? m_samplesInImage : m_samples; }
+    int frames() const { return static_cast<int>(samples().size() / kChannels); }
     int rate() const { return m_rate; }
 
 private:
+    /// Copies the samples out of the image, so that they can be changed.
+    void leaveImage();
+
+    std::shared_ptr<const void> m_image;
+    std::span<const std::int16_t> m_samplesInImage;
     std::vector<std::int16_t> m_samples;
     int m_rate;
 };

@@ -60,6 +60,7 @@ bool KWaveMixEngine::Init() {
     if (!reason) {
         return false;
     }
+    m_policy.startDetectCrashThisTime();
     Track probe = KNativeAudioTrackPlayer::create(kProbeTrackBytes);
     Track track = KNativeAudioTrackPlayer::create(kPlayTrackBytes);
     if (!probe || !track) {
@@ -67,7 +68,6 @@ bool KWaveMixEngine::Init() {
         m_policy.onError(MixError::NoTrack);
         return false;
     }
-    m_policy.startDetectCrashThisTime();
     m_samples = std::make_unique<SampleBank>(m_policy.filesFolder(), m_policy.getVersion(),
                                              track->getOutputSampleRate());
     m_mixing = true;

@@ -53,6 +53,10 @@ bool UIBattleMaster::init() {
     }
     makeSprites(m_coins, "bonus_coinfly.png", kCoinSprites);
     makeSprites(m_lives, "bonus_lifefly.png", kLifeSprites);
+
+    // Reads the figures from their font now, rather than at a tap.
+    setScore("0123456789.");
+    setScore("");
     return true;
 }
 
