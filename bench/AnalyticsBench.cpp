@@ -62,8 +62,14 @@ void exitDuringUpload(benchmark::State& state) {
     state.counters["budget_ms"] = kExitBudgetMs;
 }
 
-BENCHMARK_CAPTURE(queueReport, on, true)->Iterations(kReports)->UseManualTime()->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(queueReport, off, false)->Iterations(kReports)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(queueReport, on, true)
+    ->Iterations(kReports)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(queueReport, off, false)
+    ->Iterations(kReports)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(exitDuringUpload)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 } // namespace

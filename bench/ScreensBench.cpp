@@ -41,6 +41,7 @@ void flingOf500Songs(benchmark::State& state) {
         list->setOffset({0, list->maxOffset().y - std::abs(std::fmod(travelled, 2 * length) - length)});
         game.frames(1);
     };
+    engine::director().draw();
     while (travelled < 2 * length) {
         advance();
     }

@@ -21,7 +21,8 @@ constexpr int kPeriodFrames = engine::AudioDevice::kDefaultPeriodFrames;
 constexpr int kLatencyTrials = 200;
 
 /// Times from each call of `play` to the first period that holds sound. `silence` ends the sound early.
-void measureLatency(benchmark::State& state, const std::function<void()>& play, const std::function<void()>& silence) {
+void measureLatency(benchmark::State& state, const std::function<void()>& play,
+                    const std::function<void()>& silence) {
     std::atomic<bool> sounding = false;
     std::atomic<Clock::time_point> onset;
     std::atomic<int> periods = 0;
@@ -73,7 +74,8 @@ void noteLatencyMixer(benchmark::State& state) {
         state.SkipWithError("the mixer did not start");
         return;
     }
-    measureLatency(state, [&] { mixer.Play(note, kNoteVolume, 0, kShortNoteSeconds, 0); }, [] {});
+    measureLatency(
+        state, [&] { mixer.Play(note, kNoteVolume, 0, kShortNoteSeconds, 0); }, [] {});
     state.SetLabel("budget: median 1.5 periods, p99 3");
 }
 BENCHMARK(noteLatencyMixer)->UseManualTime()->Iterations(kLatencyTrials)->Unit(benchmark::kMillisecond);
@@ -84,9 +86,13 @@ void noteLatencyEffectPlayer(benchmark::State& state) {
     const std::string note = noteSamplePath("c2");
     player.preloadEffect(note);
     engine::EffectId effect = engine::kNoEffect;
-    measureLatency(state, [&] { effect = player.playEffect(note); }, [&] { player.stopEffect(effect); });
+    measureLatency(
+        state, [&] { effect = player.playEffect(note); }, [&] { player.stopEffect(effect); });
 }
-BENCHMARK(noteLatencyEffectPlayer)->UseManualTime()->Iterations(kLatencyTrials)->Unit(benchmark::kMillisecond);
+BENCHMARK(noteLatencyEffectPlayer)
+    ->UseManualTime()
+    ->Iterations(kLatencyTrials)
+    ->Unit(benchmark::kMillisecond);
 
 void mixPassOf64Voices(benchmark::State& state) {
     constexpr int kVoices = 64;
@@ -108,7 +114,8 @@ void mixPassOf64Voices(benchmark::State& state) {
     for ([[maybe_unused]] auto pass : state) {
         track.write(0, mixer.FillNextBuffer());
     }
-    const double passSeconds = Seconds(Clock::now() - begun).count() / static_cast<double>(state.iterations());
+    const double passSeconds =
+        Seconds(Clock::now() - begun).count() / static_cast<double>(state.iterations());
     state.counters["percent_of_period"] = 100 * passSeconds * kRate / kPeriodFrames;
     state.SetLabel("budget: 3 % of a period");
 }

@@ -20,8 +20,8 @@ struct BattleHudInfo {
     int levelId = 0;
     std::string songName;
     int grade = 0;
-    int points = 0;     ///< What the last operation scored, if that was a long or big tile.
-    engine::Vec2 touch; ///< Where a big tile or a reward has just been tapped; (0, 0) otherwise.
+    int points = 0;                  ///< What the last operation scored, if that was a long or big tile.
+    engine::Vec2 touch;              ///< Where a big tile or a reward has just been tapped; (0, 0) otherwise.
     RowType rowType = RowType::None; ///< The kind of the last operation.
     bool arena = false;
     SettlementState runState = SettlementState::Ready;

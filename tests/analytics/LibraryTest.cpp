@@ -35,7 +35,9 @@ protected:
 
     std::vector<std::string> cached() const { return KEnumFileEx::Enum(profile() / "kvexlo"); }
 
-    static bool cache(const char* table, const std::string& value) { return KVexloHelper(table, "v=" + value).writeCache(); }
+    static bool cache(const char* table, const std::string& value) {
+        return KVexloHelper(table, "v=" + value).writeCache();
+    }
 
     bool upload(const char* table) {
         const bool done = KVexloHelper(table, "").reportNow([] { return true; });
@@ -53,10 +55,12 @@ TEST_F(AnalyticsLibraryTest, EncodesEachTypeOrFails) {
         const char* hex; ///< After the index; null for a failure.
     };
     const Case cases[] = {
-        {"a:byte b:short c:int d:int64", "d=4294967298&c=-2&b=65537&a=257x", "010100feffffff0200000001000000"},
+        {"a:byte b:short c:int d:int64", "d=4294967298&c=-2&b=65537&a=257x",
+         "010100feffffff0200000001000000"},
         {"a:string b:string", " A = a=c &&b=&a=later", "0300603c620000"},
         {"a:binary b:binary c:binary", "a=0aFF&b=abc&c=1z22", "02000aff01000002001000"},
-        {"a:bit n:byte b:bit c:bit d:bit e:bit f:bit g:bit h:bit i:bit", "a=1&b=256&c=2&d=0&e=0&f=0&g=0&h=0&i=1&n=9", "050109"},
+        {"a:bit n:byte b:bit c:bit d:bit e:bit f:bit g:bit h:bit i:bit",
+         "a=1&b=256&c=2&d=0&e=0&f=0&g=0&h=0&i=1&n=9", "050109"},
         {"a:int b:int", "a=1", nullptr},
         {"a:int b:int", "a=1&broken&b=2", nullptr},
         {"a:BIT", "a=1", nullptr},
@@ -119,7 +123,11 @@ TEST_F(AnalyticsLibraryTest, APacketClosesOnceItIsFull) {
 TEST_F(AnalyticsLibraryTest, OnlyAnAcceptanceDeletes) {
     install(kFormat);
     cache("a", "1");
-    const LoopbackServer::Reply replies[] = {{200, "[common]\nresult=0"}, {200, ""}, {200, "[common]\nresult=1\n?"}, {500, kAccepted}, {200, kAccepted}};
+    const LoopbackServer::Reply replies[] = {{200, "[common]\nresult=0"},
+                                             {200, ""},
+                                             {200, "[common]\nresult=1\n?"},
+                                             {500, kAccepted},
+                                             {200, kAccepted}};
     for (const auto& reply : replies) {
         ASSERT_THAT(cached(), SizeIs(1)) << "before " << reply.body;
         m_server.reply(reply.body, reply.status);
@@ -137,7 +145,8 @@ TEST_F(AnalyticsLibraryTest, AnAnswerDeletesOnlyInsideTheCacheFolder) {
     const std::string outside = profile() / "outside.ich";
     engine::writeFile(outside, "x");
     const std::string folder = profile() / "kvexlo/";
-    const std::string tag = "../outside.ich&" + outside + '&' + folder + "../outside.ich&" + folder + cached().front();
+    const std::string tag =
+        "../outside.ich&" + outside + '&' + folder + "../outside.ich&" + folder + cached().front();
     KHttpClient::instance().onHttpRequestCompleted({.tag = tag, .status = 200, .body = kAccepted});
     EXPECT_TRUE(std::filesystem::exists(outside));
     EXPECT_THAT(cached(), IsEmpty());
@@ -186,14 +195,18 @@ TEST_F(AnalyticsLibraryTest, NothingIsSentWithoutAUsableControlFileOrAPublicReco
 TEST_F(AnalyticsLibraryTest, SurvivesMangledInputEverywhere) {
     engine::Random random(1);
     const auto mangled = [&random](std::string text) {
-        constexpr std::string_view kSigns("[]=&:- \r\n\0\xff" "9", 12);
+        constexpr std::string_view kSigns("[]=&:- \r\n\0\xff"
+                                          "9",
+                                          12);
         for (int change = random.below(3); change > 0; --change) {
-            text.replace(random.below(std::ssize(text)), random.below(2), random.between(1, 12), kSigns[random.below(kSigns.size())]);
+            text.replace(random.below(std::ssize(text)), random.below(2), random.between(1, 12),
+                         kSigns[random.below(kSigns.size())]);
         }
         return text;
     };
     for (int round = 0; round < 150; ++round) {
-        install(mangled("quorvelin2_public:1 root:bit\na:2 v:binary n:int"), mangled("[a]\nunique=1\nprobability=9000"));
+        install(mangled("quorvelin2_public:1 root:bit\na:2 v:binary n:int"),
+                mangled("[a]\nunique=1\nprobability=9000"));
         m_server.reply(mangled(kAccepted));
         engine::writeFile(profile() / "kvexlo" / mangled("2-0-0-0.ich").c_str(), mangled("bytes"));
         KVexloHelper(mangled("a"), mangled("v=00ff&n=12")).reportTest();

@@ -48,9 +48,9 @@ TEST_F(SoundsTest, AChordInBothHandsDoesNotClip) {
 
 TEST_F(SoundsTest, EveryEffectAndMusicIsLevelWithTheNotes) {
     const double note = loudnessOf(decodeAsset(noteSamplePath("c1")));
-    for (const std::string name : {"Diamond", "FailPage", "Life", "Money", "Movie", "Movie_cycle", "Musiclist", "NewBest",
-                                   "OneCrown", "TwoCrown", "ThreeCrown", "Pass1", "PassPageOne", "PassPageTwo",
-                                   "PassPageThree", "UpgradePage"}) {
+    for (const std::string name :
+         {"Diamond", "FailPage", "Life", "Money", "Movie", "Movie_cycle", "Musiclist", "NewBest", "OneCrown",
+          "TwoCrown", "ThreeCrown", "Pass1", "PassPageOne", "PassPageTwo", "PassPageThree", "UpgradePage"}) {
         const Samples sound = decodeAsset("res/Audio/" + name + ".mp3");
         EXPECT_NEAR(loudnessOf(sound), note - 1.5, 4) << name;
         EXPECT_LT(peakOf(sound), kFullScale) << name;

@@ -45,7 +45,8 @@ TEST_F(SoundTest, MixedNotesReachTheDeviceAndFollowTheVolume) {
     Recorder recorder(engine::audio().device());
     engine::audio().setEffectsVolume(0);
     ASSERT_TRUE(eventually([] {
-        return preloaded() && SimpleAudioMixEngine::getInstance().playEffect(noteSamplePath("#f2"), 0, kNoteVolume);
+        return preloaded() &&
+               SimpleAudioMixEngine::getInstance().playEffect(noteSamplePath("#f2"), 0, kNoteVolume);
     }));
     engine::audio().setEffectsVolume(1);
     engine::audio().setListener([](const std::string& path) { ADD_FAILURE() << path << " was not mixed"; });

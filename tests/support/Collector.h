@@ -9,8 +9,8 @@
 
 namespace melorune {
 
-/// Runs `collector.py`, a receiver of analytics packets, and points `deployment()` at it with no pause between
-/// packets. Make it before the first report. A packet that it cannot decode fails the test.
+/// Runs `collector.py`, a receiver of analytics packets, and points `deployment()` at it with no pause
+/// between packets. Make it before the first report. A packet that it cannot decode fails the test.
 class Collector {
 public:
     /// Every value as text, by key.

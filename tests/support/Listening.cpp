@@ -45,7 +45,8 @@ int peakOf(SampleView sound) {
 }
 
 int onsetOf(SampleView sound, int threshold) {
-    const auto onset = std::ranges::find_if(sound, [threshold](int sample) { return std::abs(sample) > threshold; });
+    const auto onset =
+        std::ranges::find_if(sound, [threshold](int sample) { return std::abs(sample) > threshold; });
     return static_cast<int>(onset - sound.begin()) / kChannels;
 }
 
@@ -57,7 +58,8 @@ double loudnessOf(SampleView sound) {
         energy += sound[i] * sound[i] - (i < window ? 0 : sound[i - window] * sound[i - window]);
         highest = std::max(highest, energy);
     }
-    return 20 * std::log10(std::sqrt(static_cast<double>(highest) / static_cast<double>(window)) / kFullScale);
+    return 20 *
+           std::log10(std::sqrt(static_cast<double>(highest) / static_cast<double>(window)) / kFullScale);
 }
 
 double hertzOf(std::string_view note) {
@@ -71,7 +73,8 @@ double strengthAt(SampleView sound, double hertz, int rate) {
     std::complex phase(1.0);
     std::complex sum(0.0);
     for (std::size_t frame = 0; frame < frames; ++frame, phase *= turn) {
-        const double window = std::sin(std::numbers::pi * static_cast<double>(frame) / static_cast<double>(frames));
+        const double window =
+            std::sin(std::numbers::pi * static_cast<double>(frame) / static_cast<double>(frames));
         sum += phase * (window * (sound[frame * kChannels] + sound[frame * kChannels + 1]));
     }
     return std::abs(sum) / static_cast<double>(frames);
@@ -81,7 +84,8 @@ int centsOff(SampleView sound, std::string_view note, int rate) {
     constexpr int kStep = 4;
     std::pair strongest(0.0, kCentsPerSemitone);
     for (int cents = -kCentsPerSemitone; cents <= kCentsPerSemitone; cents += kStep) {
-        strongest = std::max(strongest, {strengthAt(sound, hertzOf(note) * std::exp2(cents / kCentsPerOctave), rate), cents});
+        strongest = std::max(
+            strongest, {strengthAt(sound, hertzOf(note) * std::exp2(cents / kCentsPerOctave), rate), cents});
     }
     return strongest.second;
 }

@@ -23,7 +23,9 @@ std::uint32_t hexValue(std::string_view text) {
 
 bool belongsToTable(std::string_view name, int tableIndex) {
     const std::string_view stem = name.substr(0, name.size() - kExtension.size());
-    const auto isAllowed = [](unsigned char sign) { return std::isalnum(sign) != 0 || sign == '_' || sign == '-'; };
+    const auto isAllowed = [](unsigned char sign) {
+        return std::isalnum(sign) != 0 || sign == '_' || sign == '-';
+    };
     return stem.starts_with(engine::format("%d-", tableIndex)) && std::ranges::all_of(stem, isAllowed) &&
            engine::split(stem, '-').size() == kNameGroups;
 }
@@ -51,7 +53,8 @@ bool isCacheFileName(std::string_view name) {
 std::vector<std::string> KEnumFileEx::Enum(const std::string& folder, std::optional<int> tableIndex) {
     std::vector<std::string> names;
     std::error_code error;
-    for (std::filesystem::directory_iterator entry(folder, error), end; entry != end; entry.increment(error)) {
+    for (std::filesystem::directory_iterator entry(folder, error), end; entry != end;
+         entry.increment(error)) {
         std::string name = entry->path().filename();
         if (isCacheFileName(name) && (!tableIndex || belongsToTable(name, *tableIndex)) &&
             entry->is_regular_file(error)) {

@@ -41,7 +41,8 @@ void InnerQueue::stop() {
 }
 
 void InnerQueue::run() {
-    while (cacheNextBatch(m_uploads.empty() ? std::nullopt : std::optional(std::chrono::steady_clock::now()))) {
+    while (
+        cacheNextBatch(m_uploads.empty() ? std::nullopt : std::optional(std::chrono::steady_clock::now()))) {
         const auto task = std::move(m_uploads.front());
         m_uploads.pop_front();
         task->reportNow([this] { return pauseAfterPacket(); });
@@ -71,7 +72,8 @@ bool InnerQueue::cacheNextBatch(std::optional<TimePoint> waitUntil) {
 }
 
 bool InnerQueue::pauseAfterPacket() {
-    const TimePoint end = std::chrono::steady_clock::now() + std::chrono::milliseconds(deployment().analyticsPacketPauseMs);
+    const TimePoint end =
+        std::chrono::steady_clock::now() + std::chrono::milliseconds(deployment().analyticsPacketPauseMs);
     while (cacheNextBatch(end)) {
         if (std::chrono::steady_clock::now() >= end) {
             return true;

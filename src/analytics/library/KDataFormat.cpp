@@ -36,7 +36,8 @@ std::optional<KTableFormat> KTableFormat::ParseFormat(std::string_view line) {
     if (!std::in_range<std::uint16_t>(index)) {
         return std::nullopt;
     }
-    KTableFormat table{tokens.front().name, static_cast<std::uint16_t>(index), {tokens.begin() + 1, tokens.end()}};
+    KTableFormat table{
+        tokens.front().name, static_cast<std::uint16_t>(index), {tokens.begin() + 1, tokens.end()}};
     std::ranges::stable_partition(table.keys, [](const KKeyFormat& key) { return !isBitKey(key); });
     return table;
 }
@@ -83,7 +84,8 @@ const KTableFormat* KDataFormat::GetTableFormat(int index) const {
 }
 
 const KTableFormat* KDataFormat::GetTableFormat(std::string_view name) const {
-    const auto table = std::ranges::find_if(m_tables, [name](const KTableFormat& each) { return each.name.CompareNoCase(name) == 0; });
+    const auto table = std::ranges::find_if(
+        m_tables, [name](const KTableFormat& each) { return each.name.CompareNoCase(name) == 0; });
     return table != m_tables.end() ? &*table : nullptr;
 }
 

@@ -34,7 +34,8 @@ std::string bytesOfHex(std::string_view digits) {
 } // namespace
 
 const KKeyValue* KTableValue::GetKeyValue(std::string_view name) const {
-    const auto value = std::ranges::find_if(values, [name](const KKeyValue& each) { return each.name.CompareNoCase(name) == 0; });
+    const auto value = std::ranges::find_if(
+        values, [name](const KKeyValue& each) { return each.name.CompareNoCase(name) == 0; });
     return value != values.end() ? &*value : nullptr;
 }
 

@@ -28,7 +28,9 @@ public:
     }
 
     /// Replaces bytes that were written before.
-    void overwrite(std::size_t offset, std::string_view bytes) { m_bytes.replace(offset, bytes.size(), bytes); }
+    void overwrite(std::size_t offset, std::string_view bytes) {
+        m_bytes.replace(offset, bytes.size(), bytes);
+    }
 
     std::string_view GetStream() const { return m_bytes; }
     std::size_t GetSize() const { return m_bytes.size(); }

@@ -13,7 +13,8 @@ Source sourceOf(bool openedByPlayer) {
 }
 
 void reportVideo(bool openedByPlayer, State state) {
-    CLifeArchive::instance().report(sourceOf(openedByPlayer), state, CLifeArchive::kVideoLives, CLifeArchive::kVideoPackage);
+    CLifeArchive::instance().report(sourceOf(openedByPlayer), state, CLifeArchive::kVideoLives,
+                                    CLifeArchive::kVideoPackage);
 }
 
 } // namespace

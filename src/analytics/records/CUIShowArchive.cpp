@@ -71,7 +71,8 @@ void reportVideoCard(ShowAction action, int taps, int diamonds) {
     record.EndWriteArchive();
 }
 
-void reportDiamondSongCard(ShowTab tab, int levelId, const std::string& songName, ShowAction action, SongCardState state) {
+void reportDiamondSongCard(ShowTab tab, int levelId, const std::string& songName, ShowAction action,
+                           SongCardState state) {
     if (tab == ShowTab::None) {
         return;
     }

@@ -8,7 +8,8 @@ namespace melorune {
 std::string fractionText(float value) {
     constexpr int kDigits = 6;
     std::array<char, sizeof "-1.23456e+38"> text{};
-    const auto written = std::to_chars(text.begin(), text.end(), static_cast<double>(value), std::chars_format::general, kDigits);
+    const auto written = std::to_chars(text.begin(), text.end(), static_cast<double>(value),
+                                       std::chars_format::general, kDigits);
     return {text.begin(), written.ptr};
 }
 

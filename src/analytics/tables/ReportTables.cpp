@@ -27,7 +27,8 @@ std::string yesOrNo(bool yes) {
 
 } // namespace
 
-quorvelin2_musicplay::quorvelin2_musicplay(const CBattleArchive& record) : ReporterBase("quorvelin2_musicplay") {
+quorvelin2_musicplay::quorvelin2_musicplay(const CBattleArchive& record)
+    : ReporterBase("quorvelin2_musicplay") {
     setData({
         {"action", record.getStraction()},
         {"player_level", getNumberStr(user().getUserLevel())},
@@ -82,7 +83,8 @@ quorvelin2_hallplay::quorvelin2_hallplay(const CBattleArchive& record) : Reporte
 }
 
 // Receivers have only ever seen the last three as 0, whatever the record holds.
-quorvelin2_playerdata::quorvelin2_playerdata(const CPlayerDataArchive& record) : ReporterBase("quorvelin2_playerdata") {
+quorvelin2_playerdata::quorvelin2_playerdata(const CPlayerDataArchive& record)
+    : ReporterBase("quorvelin2_playerdata") {
     setData({
         {"inout_type", record.getStrinout_type()},
         {"installtime", record.getStrinstalltime()},
@@ -137,7 +139,8 @@ quorvelin2_adddata::quorvelin2_adddata(const CAdsDataArchive& record) : Reporter
     });
 }
 
-quorvelin2_diamond::quorvelin2_diamond(const CDiamondBuyArchive& record) : ReporterBase("quorvelin2_diamond") {
+quorvelin2_diamond::quorvelin2_diamond(const CDiamondBuyArchive& record)
+    : ReporterBase("quorvelin2_diamond") {
     setData({
         {"gp_key", record.getStrgp_key()},
         {"source", record.getStrsource()},
@@ -169,7 +172,8 @@ quorvelin_life::quorvelin_life(const CLifeArchive& record) : ReporterBase("quorv
     });
 }
 
-quorvelin2_mixaction::quorvelin2_mixaction(const CMusicMixActionArchive& record) : ReporterBase("quorvelin2_mixaction") {
+quorvelin2_mixaction::quorvelin2_mixaction(const CMusicMixActionArchive& record)
+    : ReporterBase("quorvelin2_mixaction") {
     setData({
         {"state", record.getStrstate()},
         {"action", record.getStraction()},
@@ -177,7 +181,9 @@ quorvelin2_mixaction::quorvelin2_mixaction(const CMusicMixActionArchive& record)
     });
 }
 
-quorvelin_gameshow::quorvelin_gameshow(bool firstLaunch, bool firstLaunchToday, int installTime, MixState state) : ReporterBase("quorvelin2_gameshow") {
+quorvelin_gameshow::quorvelin_gameshow(bool firstLaunch, bool firstLaunchToday, int installTime,
+                                       MixState state)
+    : ReporterBase("quorvelin2_gameshow") {
     setData({
         {"firstplay", yesOrNo(firstLaunch)},
         {"firstplay2", yesOrNo(firstLaunchToday)},

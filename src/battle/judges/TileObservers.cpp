@@ -38,7 +38,8 @@ void TouchBigBlockObserver::touchCorect(RowNode* row, float time, int column, fl
     const int left = row->getTouchTimes() - 1;
     row->setTouchTimes(left);
     row->setIsTouched(left < 1);
-    schedule<SpeedCmd>(time, field().baseSpeed() / (left < 1 ? 1 : static_cast<float>(left) * kBigTileSlowdown));
+    schedule<SpeedCmd>(time,
+                       field().baseSpeed() / (left < 1 ? 1 : static_cast<float>(left) * kBigTileSlowdown));
     logic().settlement().AddOperate({.kind = RowType::Big, .correct = true, .count = 1});
 }
 
@@ -110,7 +111,8 @@ void LongBlockObserver::touchCorectFinish(RowNode* row, float time) {
     row->releaseDistance = field().distanceAt(time);
     const float held = *row->releaseDistance - row->pressDistance;
     const auto rows = static_cast<int>(std::lround(std::min(held, row->getHeight())));
-    logic().settlement().AddOperate({.kind = RowType::Long, .correct = held >= row->getHeight(), .count = rows});
+    logic().settlement().AddOperate(
+        {.kind = RowType::Long, .correct = held >= row->getHeight(), .count = rows});
 }
 
 void CreateBombObserver::touchCorect(RowNode*, float, int, float) {

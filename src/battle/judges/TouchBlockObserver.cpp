@@ -78,7 +78,8 @@ void TouchBlockObserver::beginSection(int section, float time) {
     }
     const MusicSection& next = field().song().section(section);
     const int pass = section / field().song().sectionCount();
-    const int bpm = pass == 0 ? next.bpm : getNewBPM(pass, field().bpm(), field().beatsPerRow(), next.baseBeats);
+    const int bpm =
+        pass == 0 ? next.bpm : getNewBPM(pass, field().bpm(), field().beatsPerRow(), next.baseBeats);
     field().setTempo(bpm, next.baseBeats);
     logic().settlement().Samsara(bpm);
     field().player().UpdateTime(0);

@@ -132,7 +132,9 @@ public:
 
     // Pending changes of the background
 
-    void pushTask(BGAnimationType type, int animationId) { m_tasks->add<BackgroundTaskNode>(type, animationId); }
+    void pushTask(BGAnimationType type, int animationId) {
+        m_tasks->add<BackgroundTaskNode>(type, animationId);
+    }
     /// The newest, or null.
     const BackgroundTaskNode* getLastTask() const { return m_tasks->empty() ? nullptr : &m_tasks->back(); }
     void popLastTask() { m_tasks->remove_child(getLastTask()); }

@@ -23,8 +23,8 @@ protected:
 };
 
 enum class BGAnimationType {
-    Transition,  ///< The bridge out of a section.
-    Loop,        ///< The ground of the next section.
+    Transition, ///< The bridge out of a section.
+    Loop,       ///< The ground of the next section.
     BonusBegins,
     BonusEnds,
 };

@@ -89,7 +89,8 @@ std::optional<std::string> readFile(const fs::path& path) {
     // One piece holds an ordinary file; those under /proc do not know their size and may take more.
     constexpr std::streamsize kSmallestPiece = 1 << 12;
     std::error_code unknown;
-    const auto pieceSize = std::max(static_cast<std::streamsize>(fs::file_size(path, unknown) + 1), kSmallestPiece);
+    const auto pieceSize =
+        std::max(static_cast<std::streamsize>(fs::file_size(path, unknown) + 1), kSmallestPiece);
     std::string contents;
     while (file.is_open() && file) {
         const std::size_t filled = contents.size();

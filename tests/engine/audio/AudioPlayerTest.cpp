@@ -20,7 +20,8 @@ TEST_F(SilentAudioPlayerTest, NamesAMissingSoundOnce) {
     EXPECT_NE(audio().playEffect("res/Audio/Life.mp3"), kNoEffect);
     EXPECT_EQ(audio().playEffect("absent.mp3"), kNoEffect);
     EXPECT_FALSE(audio().preloadEffect("absent.mp3"));
-    EXPECT_THAT(logs().badContent(), testing::ElementsAre(testing::ContainsRegex("absent.mp3.*no such file")));
+    EXPECT_THAT(logs().badContent(),
+                testing::ElementsAre(testing::ContainsRegex("absent.mp3.*no such file")));
 }
 
 TEST_F(SilentAudioPlayerTest, SpeakersThatCannotBeHadGiveSilence) {
@@ -47,7 +48,9 @@ TEST_F(AudioPlayerTest, LoopsMusicWithoutASeam) {
 
     const double seconds = listening::decodeAsset("res/Audio/Money.mp3").size() / 2.0 / listening::kRate;
     const listening::Samples heard = recorder.awaitSound(seconds + 0.1);
-    const auto onsetAfter = [&heard](double start) { return listening::onsetOf(listening::excerpt(heard, start, 0.1), 500); };
+    const auto onsetAfter = [&heard](double start) {
+        return listening::onsetOf(listening::excerpt(heard, start, 0.1), 500);
+    };
     EXPECT_NEAR(onsetAfter(seconds), onsetAfter(0), 2);
 }
 
@@ -60,7 +63,8 @@ TEST_F(AudioPlayerTest, StopsOnlyTheEffectThatIsNamed) {
 
     const listening::Samples heard = recorder.awaitSound(1.0);
     const listening::SampleView late = listening::excerpt(heard, 0.6, 0.4);
-    EXPECT_GT(listening::strengthAt(late, listening::hertzOf("c2")), 20 * listening::strengthAt(late, listening::hertzOf("#f2")));
+    EXPECT_GT(listening::strengthAt(late, listening::hertzOf("c2")),
+              20 * listening::strengthAt(late, listening::hertzOf("#f2")));
 }
 
 } // namespace

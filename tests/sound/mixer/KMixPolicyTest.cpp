@@ -26,8 +26,10 @@ TEST(PhoneConfig, FindsTheMostTellingEntry) {
         {"name": "model and brand", "id_model": "X1", "id_brand": "Z"},
         {"name": "version", "id_android_ver": "19;21"}]})");
     const std::pair<DeviceIdentity, std::string> cases[] = {
-        {{"X1", "d", "Z", 21}, "model and brand"}, {{"X1", "d", "Y", 22}, "model"},
-        {{"X1", "d", "Y", 21}, "version"},         {{"X2", "", "nameless", 22}, ""},
+        {{"X1", "d", "Z", 21}, "model and brand"},
+        {{"X1", "d", "Y", 22}, "model"},
+        {{"X1", "d", "Y", 21}, "version"},
+        {{"X2", "", "nameless", 22}, ""},
     };
     for (const auto& [device, expected] : cases) {
         const KPhoneCfgItem* const entry = table.value().FindCfg(device);

@@ -30,7 +30,9 @@ protected:
         EXPECT_FALSE(hasCrashMarker());
     }
 
-    bool play(std::string_view note) { return m_mixer.Play(noteSamplePath(note), kNoteVolume, 0, kNoteSeconds, 0); }
+    bool play(std::string_view note) {
+        return m_mixer.Play(noteSamplePath(note), kNoteVolume, 0, kNoteSeconds, 0);
+    }
 
     static Samples takePeriod() {
         Samples period(2 * kPeriodFrames);

@@ -28,7 +28,8 @@ std::vector<int> leftOf(std::span<const std::int16_t> window) {
 TEST(VoiceMixer, PlaysOffsetBodyAndFadeAndThenDropsTheVoice) {
     VoiceMixer mixer(8);
     mixer.advance(1000);
-    mixer.AddSoundBuffer({.wave = steady(801, 20), .gain = 0.5f, .offset = 1, .bodyFrames = 2, .tailFrames = 4});
+    mixer.AddSoundBuffer(
+        {.wave = steady(801, 20), .gain = 0.5f, .offset = 1, .bodyFrames = 2, .tailFrames = 4});
     EXPECT_THAT(leftOf(mixer.FillNextBuffer()), ElementsAre(0, 400, 400, 400, 300, 200, 100, 0));
     mixer.advance(5);
     EXPECT_THAT(leftOf(mixer.FillNextBuffer()), ElementsAre(200, 100, 0, 0, 0, 0, 0, 0));

@@ -7,7 +7,8 @@ namespace {
 
 using testing::ElementsAre;
 
-std::vector<KMusicBlock> build(const std::string& melody, const std::vector<std::string>& accompaniments = {}) {
+std::vector<KMusicBlock> build(const std::string& melody,
+                               const std::vector<std::string>& accompaniments = {}) {
     KMusicBlockBuilder builder;
     builder.Init(melody, accompaniments, 2.0f);
     builder.ParseAndBuild(kUnitsPerBeat);

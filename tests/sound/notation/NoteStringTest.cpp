@@ -48,8 +48,8 @@ TEST(NoteString, ReadsCells) {
 
 TEST(NoteString, FailsAsAWhole) {
     const std::string huge = "c1[" + std::string(100'000, 'H') + "]";
-    for (const std::string bad : {"Q[L]", "Z", "c1", "c1[L", "c1]L[", "c1[L]x", "c1.e1[L]", "(c1.h1)[L]", "c6[L]",
-                                  "4<c1[L]>", "c1[L]>", "2<c1[L]>>", "2<3<c1[L]>", huge.c_str()}) {
+    for (const std::string bad : {"Q[L]", "Z", "c1", "c1[L", "c1]L[", "c1[L]x", "c1.e1[L]", "(c1.h1)[L]",
+                                  "c6[L]", "4<c1[L]>", "c1[L]>", "2<c1[L]>>", "2<3<c1[L]>", huge.c_str()}) {
         EXPECT_EQ(describe("d1[K]," + bad + ",e1[K]"), "failed") << bad.substr(0, 20);
     }
 }
