@@ -35,7 +35,9 @@ endif()
 add_library(melorune-warnings INTERFACE)
 target_compile_options(melorune-warnings INTERFACE -Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Werror
     # GCC 12 reports these falsely inside std::string and std::optional once it optimises.
-    $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict -Wno-maybe-uninitialized -Wno-array-bounds -Wno-stringop-overflow>)
+    $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict -Wno-maybe-uninitialized -Wno-array-bounds -Wno-stringop-overflow>
+    # Clang reports this inside RapidJSON's iterators.
+    $<$<CXX_COMPILER_ID:Clang>:-Wno-ambiguous-reversed-operator>)
 
 # Parsing the standard library is about half of a build, so the large targets do it once.
 function(melorune_precompile target)

@@ -13,7 +13,7 @@
         return field;                                                                                        \
     }                                                                                                        \
     void set##Name(Type value) {                                                                             \
-        field = std::move(value);                                                                            \
+        this->field = std::move(value);                                                                      \
     }                                                                                                        \
     std::string getStr##Name() const {                                                                       \
         return propertyText(field);                                                                          \

@@ -11,7 +11,13 @@ namespace engine {
 /// Asking a value for what it is not gives nothing: no items, no members, empty text, zero.
 struct Json {
     enum class Kind { Null, Bool, Number, Text, List, Object };
-    struct Member;
+    /// A template, so that it is completed only once `Json` is.
+    template <typename Value>
+    struct Named {
+        std::string key;
+        Value value;
+    };
+    using Member = Named<Json>;
 
     Kind kind = Kind::Null;
     double number = 0; ///< 1 for true.
@@ -37,11 +43,6 @@ struct Json {
     /// Removes a member and gives it back.
     Json take(std::string_view key);
     void append(Json item);
-};
-
-struct Json::Member {
-    std::string key;
-    Json value;
 };
 
 } // namespace engine
