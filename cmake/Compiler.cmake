@@ -17,6 +17,8 @@ set(MELORUNE_SANITIZE "" CACHE STRING "The value of -fsanitize=, or empty for no
 if(MELORUNE_SANITIZE)
     add_compile_options(-fsanitize=${MELORUNE_SANITIZE} -fno-sanitize-recover=all)
     add_link_options(-fsanitize=${MELORUNE_SANITIZE})
+    # RapidJSON's empty stack adds to a null pointer, which it never follows; only Clang objects.
+    add_compile_options($<$<CXX_COMPILER_ID:Clang>:-fno-sanitize=pointer-overflow>)
 endif()
 
 find_program(CCACHE ccache)
