@@ -8,6 +8,8 @@
 
 #include <mutex>
 
+#include <mutex>
+
 namespace engine {
 namespace {
 
@@ -25,6 +27,9 @@ SdlPtr<SDL_Surface> loadSurface(const std::string& path) {
 } // namespace
 
 Pixels Pixels::decode(const std::string& path) {
+    // SDL starts its decoders at their first use, and shares pixel formats between surfaces.
+    static std::mutex oneAtATime;
+    const std::scoped_lock lock(oneAtATime);
     const SdlPtr<SDL_Surface> surface = loadSurface(path);
     if (!surface) {
         log::badContent("picture", path, SDL_GetError());
