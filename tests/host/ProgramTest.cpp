@@ -85,7 +85,8 @@ TEST_F(ProgramTest, ACrashLeavesAMinidumpUnderTheVersionCode) {
     const ShellResult result = run(startInBackground("level.csv") + "kill -SEGV $game; wait $game; " +
                                    MELORUNE_STACKWALK " p/ccrash/[0-9]*/*.dmp 2>/dev/null");
     EXPECT_THAT(result.output, HasSubstr("Crash reason:  SIGSEGV"));
-    EXPECT_THAT(result.output, HasSubstr("melorune + 0x"));
+    // The signal may strike inside a library, from where the stack cannot always be walked back to us.
+    EXPECT_THAT(result.output, ::testing::ContainsRegex("melorune +\\?+ +\\(main\\)"));
 }
 
 } // namespace

@@ -8,15 +8,10 @@
 
 #include <mutex>
 
-#include <mutex>
-
 namespace engine {
 namespace {
 
 SdlPtr<SDL_Surface> loadSurface(const std::string& path) {
-    // The library sets its decoders up on first use, unguarded.
-    static std::once_flag decodersReady;
-    std::call_once(decodersReady, IMG_Init, IMG_INIT_PNG | IMG_INIT_JPG);
     SdlPtr<SDL_Surface> surface(IMG_Load(path.c_str()));
     if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
