@@ -78,6 +78,19 @@ TEST_F(ProgramTest, AnInterruptionDuringTheLogoIsAnOrderlyExit) {
     EXPECT_EQ(run(startInBackground("store.sqlite") + "kill -TERM $game; wait $game").status, 0);
 }
 
+TEST_F(ProgramTest, AnInstalledGameRunsFromItsPrefix) {
+    const ShellResult result =
+        run("cmake --install \"$(dirname \"$(command -v melorune)\")\" --prefix prefix >/dev/null\n"
+            "PATH=$PWD/prefix/bin:$PATH\n" +
+            startInBackground("level.csv") +
+            "kill -TERM $game; wait $game; echo status $?\n"
+            "cd prefix && find . -name '*.desktop' -o -name '*.svg' -o -name CMakeFiles");
+    EXPECT_THAT(result.output, HasSubstr("status 0"));
+    EXPECT_THAT(result.output, HasSubstr("./share/applications/melorune.desktop"));
+    EXPECT_THAT(result.output, HasSubstr("./share/icons/hicolor/scalable/apps/melorune.svg"));
+    EXPECT_THAT(result.output, ::testing::Not(HasSubstr("CMakeFiles")));
+}
+
 TEST_F(ProgramTest, ACrashLeavesAMinidumpUnderTheVersionCode) {
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__) || !defined(__x86_64__)
     GTEST_SKIP() << "a sanitizer takes the crashes itself, and the dump reader is built for x86-64";
