@@ -21,7 +21,7 @@ constexpr int kBlinkOpacity = 40;
 /// Rows up to this high keep their ink; taller ones change colour while held, by their height in rows.
 constexpr float kTallestInkTile = 1.1f;
 constexpr float kGreenUpTo = 2;
-constexpr float kRedUpTo = 3;
+constexpr float kCyanUpTo = 3;
 /// The share of a tile's height over which the colour changes.
 constexpr float kColourChangeShare = 0.3f;
 constexpr float kColourLow = 128;
@@ -81,8 +81,8 @@ engine::Color BattleRowLayer::getRightColor() const {
     if (rows <= kGreenUpTo) {
         return {rising, falling, rising};
     }
-    return rows <= kRedUpTo ? engine::Color{rising, falling, falling}
-                            : engine::Color{rising, rising, falling};
+    return rows <= kCyanUpTo ? engine::Color{rising, falling, falling}
+                             : engine::Color{rising, rising, falling};
 }
 
 void BattleRowLayer::setRewards(std::vector<engine::Ref<engine::Sprite>>& pool) {

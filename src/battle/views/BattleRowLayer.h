@@ -30,7 +30,7 @@ public:
     /// Places what lies outside the view, once the view itself is in place.
     virtual void setSpritePos();
 
-    /// The colour of a tall tile as it is held: from green, red or blue towards its opposite.
+    /// The colour of a tall tile: green, cyan or blue by its height, turning grey as it is held.
     engine::Color getRightColor() const;
 
     // The board may keep the pieces of all its rows and lend them to the views in turn.
