@@ -4,6 +4,7 @@
 #include "data/CDataManager.h"
 #include "data/tables/Rows.h"
 #include "engine/io/Log.h"
+#include "engine/io/Text.h"
 #include "engine/layout/Layout.h"
 #include "engine/layout/Timeline.h"
 #include "engine/scene/Director.h"
@@ -44,7 +45,8 @@ void CAnimationManager::initAnimation() {
             m_catalogue.insert_or_assign(row.getId(), recordOf(row));
         }
     }
-    engine::log::debug("XLog: init Animation time: ", GameClient::GetGameMillisecond() - began);
+    engine::log::debug(engine::format("XLog: init Animation time: %ld",
+                                      static_cast<long>(GameClient::GetGameMillisecond() - began)));
     data.UnloadData(eDataBase::Animation);
 }
 

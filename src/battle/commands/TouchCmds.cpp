@@ -35,14 +35,14 @@ void AcadeTouchCmd::execute() {
         field().touchCorectFinish(&row(), time());
     } else if (!isOnBoard()) {
         return;
-    } else if (RewardRowNode* const reward = tappedReward()) {
+    } else if (RewardRowNode* const reward = isRewardTile()) {
         field().touchReward(&row(), time(), reward);
     } else {
         judge(m_ratio);
     }
 }
 
-RewardRowNode* AcadeTouchCmd::tappedReward() const {
+RewardRowNode* AcadeTouchCmd::isRewardTile() const {
     return row().rewards().find([this](const RewardRowNode& reward) {
         return reward.column == m_column && m_ratio > 0 && m_ratio < 1;
     });

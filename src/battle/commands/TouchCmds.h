@@ -54,7 +54,7 @@ protected:
     const char* className() const override { return "AcadeTouchCmd"; }
 
 private:
-    RewardRowNode* tappedReward() const;
+    RewardRowNode* isRewardTile() const;
 
     float m_ratio;
     TileTouchType m_type;

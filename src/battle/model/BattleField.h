@@ -128,13 +128,20 @@ public:
 
     /// The times of the latest taps, the oldest first.
     const std::vector<float>& touchTimes() const { return m_run.touchTimes; }
+    std::size_t getTouchSize() const { return m_run.touchTimes.size(); }
+    /// The oldest of them, or -1 before the first tap.
+    float getFirstTime() const { return m_run.touchTimes.empty() ? -1 : m_run.touchTimes.front(); }
     void addTouchTime(float time);
+
+    /// A text that the run leaves for its tap log; nothing writes to it yet, and the log is saved as it is.
+    const std::string& touchLog() const { return m_run.touchLog; }
 
     // Pending changes of the background
 
     void pushTask(BGAnimationType type, int animationId) {
         m_tasks->add<BackgroundTaskNode>(type, animationId);
     }
+    int getTaskSize() const { return m_tasks->size(); }
     /// The newest, or null.
     const BackgroundTaskNode* getLastTask() const { return m_tasks->empty() ? nullptr : &m_tasks->back(); }
     void popLastTask() { m_tasks->remove_child(getLastTask()); }
@@ -158,6 +165,7 @@ private:
         float speed = 3;
         float distance = 0;
         std::vector<float> touchTimes;
+        std::string touchLog;
         std::vector<std::optional<BridgeCue>> bridgeCues;
     };
 

@@ -1,5 +1,8 @@
 #include "battle/model/BattleSong.h"
 
+#include "engine/io/Log.h"
+#include "engine/io/Text.h"
+
 #include <algorithm>
 
 namespace melorune {
@@ -51,6 +54,9 @@ EndBlock BattleSong::getEndBlock(int section, int index) const {
                  .count = pass * m_blockCount + index + 1};
     for (int earlier = 0; earlier < sectionInPass; ++earlier) {
         end.count += blocksIn(earlier);
+    }
+    for (int each = 0; each < sectionCount(); ++each) {
+        engine::log::debug(engine::format("index======%d   size=======%d", each, blocksIn(each)));
     }
     return end;
 }

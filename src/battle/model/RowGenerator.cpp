@@ -64,17 +64,30 @@ std::shared_ptr<RowNode> RowGenerator::nextRow(bool chestsAllowed) {
     if (m_inBonusStage) {
         return bonusRow();
     }
-    if (!m_rules.looping && m_blockCounter >= m_song->blockCount()) {
+    const std::optional<SongPlace> place = getBlockByCurIndex();
+    if (!place) {
         return emptyRow();
     }
+    ++m_blockCounter;
     const int previousLattice = m_previousLattice;
-    const auto row = songRow(m_song->placeOf(m_blockCounter++));
+    const auto row = songRow(*place);
     if (chestsAllowed && m_chestCooldown == 0 && row->getType() != RowType::Rest && checkNeedChest() &&
         putChest(*row, previousLattice)) {
         m_previousLattice = row->getLattice() | row->rewardLattice();
     }
     m_chestCooldown = std::max(m_chestCooldown - 1, 0);
     return row;
+}
+
+std::optional<SongPlace> RowGenerator::getBlockByCurIndex() const {
+    if (!m_rules.looping && m_blockCounter >= m_song->blockCount()) {
+        return std::nullopt;
+    }
+    return m_song->placeOf(m_blockCounter);
+}
+
+int RowGenerator::getRewardNumByIndex(std::size_t index) const {
+    return index < m_rules.bonusPlan.size() ? m_rules.bonusPlan[index] : -1;
 }
 
 int RowGenerator::nextColumn() const {
@@ -150,9 +163,9 @@ bool RowGenerator::putChest(RowNode& row, int previousLattice) {
 
 std::shared_ptr<RowNode> RowGenerator::bonusRow() {
     const auto row = std::make_shared<RowNode>(0, RowType::Rest);
-    if (m_bonusRowIndex < m_rules.bonusPlan.size()) {
-        addRewardsByNum(*row, m_rules.bonusPlan[m_bonusRowIndex++]);
-        row->endsBonusStage = m_bonusRowIndex == m_rules.bonusPlan.size();
+    if (const int rewards = getRewardNumByIndex(m_bonusRowIndex); rewards > 0) {
+        addRewardsByNum(*row, rewards);
+        row->endsBonusStage = ++m_bonusRowIndex == getRewardLength();
     }
     return row;
 }

@@ -25,6 +25,12 @@ public:
     /// Chests come only once the player has left the first pass.
     std::shared_ptr<RowNode> nextRow(bool chestsAllowed);
 
+    /// Where the next song row comes from; none once the song is over and does not loop.
+    std::optional<SongPlace> getBlockByCurIndex() const;
+    /// The rewards on that row of the bonus stage, or -1 past its end.
+    int getRewardNumByIndex(std::size_t index) const;
+    std::size_t getRewardLength() const { return m_rules.bonusPlan.size(); }
+
     bool isLooping() const { return m_rules.looping; }
     bool inBonusStage() const { return m_inBonusStage; }
     void beginBonusStage() { m_inBonusStage = true; }

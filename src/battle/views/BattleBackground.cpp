@@ -21,6 +21,7 @@ struct Ground {
 constexpr std::array kGrounds{Ground{"loop_bg_0", 0, 0}, Ground{"loop_bg_1", 1, 121},
                               Ground{"loop_bg_2", 131, 251}};
 constexpr std::string_view kBonusGround = "bonus_bg";
+constexpr std::string_view kSectionPicture = "loop_bg";
 
 constexpr float kFadeSeconds = 1;
 constexpr float kTintSeconds = 0.5f;
@@ -91,9 +92,52 @@ void BattleBackground::fade(std::string_view name, bool in) {
     }
 }
 
+void BattleBackground::initBGAnimation() {
+    for (int section = 0; section < field().song().sectionCount(); ++section) {
+        const int id = field().song().section(section).aniId;
+        const AnimationRecord* const animation = CAnimationManager::instance().GetAnimation(id);
+        if (!animation || m_sectionGrounds.contains(id)) {
+            continue;
+        }
+        if (auto ground = engine::loadLayout(animation->layout)) {
+            CAnimationManager::cover(*ground);
+            ground->setVisible(false);
+            addChild(ground);
+            m_sectionGrounds.emplace(id, std::move(ground));
+        }
+    }
+}
+
+engine::Node* BattleBackground::sectionGround(int animationId) const {
+    const auto found = m_sectionGrounds.find(animationId);
+    return found == m_sectionGrounds.end() ? nullptr : found->second.get();
+}
+
+engine::Node* BattleBackground::getAnimSprite(engine::Node& ground) {
+    return ground.childByName(kSectionPicture);
+}
+
+void BattleBackground::fadeIn(engine::Node& ground) {
+    ground.setVisible(true);
+    if (engine::Node* const picture = getAnimSprite(ground)) {
+        picture->setOpacity(0);
+        picture->run(
+            act::sequence(act::fadeIn(kFadeSeconds), act::call([this, picture] { m_tinted = picture; })),
+            kFadeAction);
+    }
+}
+
+void BattleBackground::fadeOutAndStop(engine::Node& ground) {
+    if (engine::Node* const picture = getAnimSprite(ground)) {
+        picture->setOpacity(engine::kOpaque);
+        picture->run(act::fadeOut(kFadeSeconds), kFadeAction);
+    }
+    ground.run(act::sequence(act::delay(kFadeSeconds), act::hide()), kFadeAction);
+}
+
 void BattleBackground::updateBGSprite(float gameTime) {
     const AnimationRecord* const animation = CAnimationManager::instance().GetAnimation(m_animationId);
-    if (!m_tinted || !animation || field().touchTimes().size() < BattleField::kTouchTimeCapacity) {
+    if (!m_tinted || !animation || field().getTouchSize() < BattleField::kTouchTimeCapacity) {
         return;
     }
     if (const auto tint =

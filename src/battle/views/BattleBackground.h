@@ -3,6 +3,8 @@
 #include "battle/views/BattleLayer.h"
 #include "battle/views/SpeedTint.h"
 
+#include <map>
+
 namespace engine {
 class Layout;
 } // namespace engine
@@ -18,6 +20,16 @@ public:
     /// Stops a change of tint.
     void freeze();
 
+    // The grounds of the sections, for a background that shows each section's own: loaded hidden, they fade
+    // in and out over their picture named "loop_bg", which takes the tint once it is in.
+
+    void initBGAnimation();
+    /// The ground loaded for that animation, or null.
+    engine::Node* sectionGround(int animationId) const;
+    void fadeIn(engine::Node& ground);
+    void fadeOutAndStop(engine::Node& ground);
+    static engine::Node* getAnimSprite(engine::Node& ground);
+
 private:
     void checkBGAnimation();
     void showNextGround(int animationId);
@@ -25,6 +37,7 @@ private:
     void updateBGSprite(float gameTime);
 
     engine::Ref<engine::Layout> m_grounds;
+    std::map<int, engine::Ref<engine::Layout>> m_sectionGrounds;
     engine::Node* m_tinted = nullptr; ///< Null during a cross-fade.
     int m_animationId;
     std::size_t m_loopCounter = 0;

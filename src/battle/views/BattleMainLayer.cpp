@@ -10,8 +10,10 @@
 #include "battle/views/BattleTableLayer.h"
 #include "core/CLogic.h"
 #include "core/Notifications.h"
+#include "core/Xtime.h"
 #include "engine/actions/Actions.h"
 #include "engine/audio/AudioPlayer.h"
+#include "engine/io/Files.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Fill.h"
 #include "engine/scene/Label.h"
@@ -36,6 +38,10 @@ constexpr engine::Color kStartOnGold = engine::Color::hex(0x14161F);
 constexpr std::string_view kCountDownName = "countDown";
 constexpr float kCountDownFontSize = 320;
 constexpr engine::Color kCountDownColor = engine::Color::hex(0xE5536B);
+
+constexpr std::string_view kTouchLogFolder = "touchLogs/";
+constexpr const char* kTouchLogName = "%m_%d_%H_%M_%S.log";
+constexpr std::size_t kTouchLogNameSize = 32;
 
 } // namespace
 
@@ -72,7 +78,7 @@ void BattleMainLayer::addGrid() {
 void BattleMainLayer::onEnter() {
     auto& centre = engine::notifications();
     m_answers.push_back(centre.observe(notification::kKeepGame, [this] { observerKeepGame(); }));
-    m_answers.push_back(centre.observe(notification::kExitGame, [] { logic().settlement().battleOver(); }));
+    m_answers.push_back(centre.observe(notification::kExitGame, [] { observerExitGame(); }));
 }
 
 void BattleMainLayer::onExit() {
@@ -115,14 +121,22 @@ void BattleMainLayer::observerKeepGame() {
     startUpdating();
 }
 
+void BattleMainLayer::observerExitGame() {
+    logic().settlement().battleOver();
+}
+
 void BattleMainLayer::TimeAlignment() {
     m_gameTime = alignBoard(m_gameTime);
     m_table->updateDisplay(m_gameTime);
     showStart();
 }
 
-void BattleMainLayer::showStart() {
+void BattleMainLayer::clearStart() {
     m_startLabels->removeAllChildren();
+}
+
+void BattleMainLayer::showStart() {
+    clearStart();
     const engine::Size cell = cellSize();
     const std::string text = LanguageManage::getInstance().getlanguageData("game_start");
     for (const auto& [corner, type] : m_table->getPosTypeData()) {
@@ -162,6 +176,13 @@ void BattleMainLayer::countDown() {
     steps.push_back(act::call([] { field().setState(RunState::Running); }));
     steps.push_back(act::removeSelf());
     label->run(act::sequence(std::move(steps)));
+}
+
+void BattleMainLayer::saveTouchLog() {
+    const std::tm now = Xtime::GetGameTime();
+    std::array<char, kTouchLogNameSize> name{};
+    std::strftime(name.data(), name.size(), kTouchLogName, &now);
+    engine::files().write(std::string(kTouchLogFolder) + name.data(), field().touchLog());
 }
 
 } // namespace melorune

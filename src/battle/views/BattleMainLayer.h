@@ -19,6 +19,9 @@ public:
     /// Counts "3, 2, 1, Go", then sets the run going.
     void countDown();
 
+    /// Saves the run's tap log in the profile, named by the month, day and time of the wall clock.
+    static void saveTouchLog();
+
 protected:
     void onEnter() override;
     void onExit() override;
@@ -28,7 +31,9 @@ private:
     void startUpdating();
     void update();
     void observerKeepGame();
+    static void observerExitGame();
     void TimeAlignment();
+    void clearStart();
     void showStart();
 
     BattleTableLayer* m_table = nullptr;

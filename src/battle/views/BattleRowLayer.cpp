@@ -1,7 +1,9 @@
 #include "battle/views/BattleRowLayer.h"
 
+#include "battle/model/BattleField.h"
 #include "battle/views/RewardLayer.h"
 #include "engine/actions/Actions.h"
+#include "engine/scene/Label.h"
 #include "engine/scene/NineSlice.h"
 
 #include <bit>
@@ -16,12 +18,21 @@ constexpr float kPressFrameSeconds = 0.0333f;
 constexpr int kBlinks = 4;
 constexpr int kBlinkOpacity = 40;
 
+/// Rows up to this high keep their ink; taller ones change colour while held, by their height in rows.
+constexpr float kTallestInkTile = 1.1f;
+constexpr float kGreenUpTo = 2;
+constexpr float kCyanUpTo = 3;
+/// The share of a tile's height over which the colour changes.
+constexpr float kColourChangeShare = 0.3f;
+constexpr float kColourLow = 128;
+constexpr float kColourSpan = 127;
+
 } // namespace
 
 BattleRowLayer::BattleRowLayer(RowType kind)
     : m_kind(kind), m_tiles(add<engine::Node>()), m_missMark(add<engine::NineSlice>()) {
-    for (RewardLayer*& reward : m_rewards) {
-        reward = add<RewardLayer>();
+    for (std::size_t count = 0; count < kMostRewards; ++count) {
+        m_rewards.push_back(add<RewardLayer>());
     }
 }
 
@@ -33,6 +44,7 @@ void BattleRowLayer::bindBattleNode(RowNode& row) {
 }
 
 void BattleRowLayer::updateDisplay(float gameTime) {
+    m_displayTime = gameTime;
     setSize({cellSize().width * kColumns, cellSize().height * m_row->getHeight()});
     m_missMark->setVisible(false);
     m_tiles->setOpacity(engine::kOpaque);
@@ -42,6 +54,59 @@ void BattleRowLayer::updateDisplay(float gameTime) {
         reward->updateDisplay(gameTime);
         ++index;
     }
+    if (m_startLabel) {
+        m_startLabel->setVisible(m_row->isStartTile() && !m_row->getIsTouched());
+        m_startLabel->setX(columnCentre(m_row->getLattice()));
+    }
+}
+
+void BattleRowLayer::setSpritePos() {
+    if (m_startLabel) {
+        m_startLabel->setY(y() + height() / 2);
+    }
+}
+
+engine::Color BattleRowLayer::getRightColor() const {
+    const float rows = m_row->getHeight();
+    if (rows <= kTallestInkTile) {
+        return engine::kBlack;
+    }
+    const bool held = m_row->isLong() && m_row->getIsTouched();
+    const float progress = held ? std::min((field().distanceAt(m_displayTime) - m_row->pressDistance) /
+                                               (kColourChangeShare * rows),
+                                           1.0f)
+                                : 0;
+    const auto rising = static_cast<std::uint8_t>(kColourLow * progress);
+    const auto falling = static_cast<std::uint8_t>(engine::kOpaque - kColourSpan * progress);
+    if (rows <= kGreenUpTo) {
+        return {rising, falling, rising};
+    }
+    return rows <= kCyanUpTo ? engine::Color{rising, falling, falling}
+                             : engine::Color{rising, rising, falling};
+}
+
+void BattleRowLayer::setRewards(std::vector<engine::Ref<engine::Sprite>>& pool) {
+    for (RewardLayer* const reward : m_rewards) {
+        reward->removeFromParent();
+    }
+    m_rewards.clear();
+    for (RewardRowNode& cell : m_row->rewards()) {
+        if (pool.empty()) {
+            break;
+        }
+        pool.back()->setVisible(true);
+        m_rewards.push_back(add<RewardLayer>(std::move(pool.back())));
+        pool.pop_back();
+        m_rewards.back()->bindBattleNode(&cell);
+    }
+}
+
+void BattleRowLayer::clearRewards(std::vector<engine::Ref<engine::Sprite>>& pool) {
+    for (RewardLayer* const reward : m_rewards) {
+        pool.push_back(reward->takeTile());
+        reward->removeFromParent();
+    }
+    m_rewards.clear();
 }
 
 void BattleRowLayer::deadWink(int column, float seconds) {

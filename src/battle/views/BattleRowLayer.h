@@ -2,11 +2,12 @@
 
 #include "battle/model/RowNode.h"
 #include "battle/views/BattleLayer.h"
-
-#include <array>
+#include "battle/views/RowDecorations.h"
 
 namespace engine {
+class Label;
 class NineSlice;
+class Sprite;
 } // namespace engine
 
 namespace melorune {
@@ -26,6 +27,21 @@ public:
 
     /// Blinks the cell of a wrong tap or, for column 0, the tiles that were missed.
     void deadWink(int column, float seconds);
+    /// Places what lies outside the view, once the view itself is in place.
+    virtual void setSpritePos();
+
+    /// The colour of a tall tile: green, cyan or blue by its height, turning grey as it is held.
+    engine::Color getRightColor() const;
+
+    // The board may keep the pieces of all its rows and lend them to the views in turn.
+
+    /// Shows the row's rewards on tiles taken from the pool, in place of the view's own.
+    void setRewards(std::vector<engine::Ref<engine::Sprite>>& pool);
+    /// Gives those tiles back to the pool, and keeps no reward views.
+    void clearRewards(std::vector<engine::Ref<engine::Sprite>>& pool);
+    /// Shown over the start tile until it is tapped.
+    void setStartLabel(engine::Label* label) { m_startLabel = label; }
+    std::vector<LentPiece>& decorations() { return m_decorations; }
 
 protected:
     /// Called when the view is given another row.
@@ -45,9 +61,12 @@ private:
 
     RowType m_kind;
     std::shared_ptr<RowNode> m_row;
+    float m_displayTime = 0;
     engine::Node* m_tiles;
     engine::NineSlice* m_missMark;
-    std::array<RewardLayer*, kMostRewards> m_rewards{};
+    std::vector<RewardLayer*> m_rewards;
+    engine::Label* m_startLabel = nullptr;
+    std::vector<LentPiece> m_decorations;
 };
 
 } // namespace melorune

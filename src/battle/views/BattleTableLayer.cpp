@@ -43,8 +43,16 @@ void BattleTableLayer::updateDisplay(float gameTime) {
     for (const auto& view : m_views) {
         view->updateDisplay(gameTime);
         view->setY(base);
+        view->setSpritePos();
         base += view->height();
     }
+}
+
+RowDecorations& BattleTableLayer::initTexture() {
+    if (!m_decorations) {
+        m_decorations = std::make_unique<RowDecorations>(*this);
+    }
+    return *m_decorations;
 }
 
 void BattleTableLayer::matchViewsToRows() {

@@ -23,6 +23,9 @@ public:
     /// The cells of which one is to be tapped next. A big tile counts as its bottom left cell.
     std::vector<Cell> getPosTypeData() const;
 
+    /// Builds a stock of pieces that the board can lend its row views, in place of their own.
+    RowDecorations& initTexture();
+
 protected:
     void onEnter() override;
     void onExit() override;
@@ -34,6 +37,7 @@ private:
 
     std::vector<engine::Ref<BattleRowLayer>> m_views; ///< The bottom row first.
     std::optional<BoardTouches> m_touches;
+    std::unique_ptr<RowDecorations> m_decorations;
     float m_displayTime = 0;
 };
 

@@ -7,6 +7,7 @@
 #include "core/CLogic.h"
 #include "engine/input/Input.h"
 #include "engine/io/Log.h"
+#include "engine/io/Text.h"
 #include "engine/scene/Director.h"
 
 #include <cmath>
@@ -68,7 +69,7 @@ void BoardTouches::touchBegan(std::span<const Touch> touches) {
         return;
     }
     field().countTouch();
-    engine::log::debug("touch count=", field().touchCount());
+    engine::log::debug(engine::format("touch count=%d", field().touchCount()));
     std::vector<Touch> lowestFirst(touches.begin(), touches.end());
     std::ranges::sort(lowestFirst, {}, [](const Touch& touch) { return touch.position.y; });
     for (const Touch& touch : lowestFirst) {

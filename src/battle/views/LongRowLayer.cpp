@@ -84,10 +84,38 @@ void LongRowLayer::showCompletion(float seconds) {
 
 AccompnyRowLayer::AccompnyRowLayer()
     : LongRowLayer(RowType::Accompany), m_ripple(engine::loadLayout("dot.csb")) {
-    for (engine::Node*& dot : m_dots) {
-        dot = tiles().add<engine::Sprite>("dot.png");
-    }
+    setupNotes(tiles());
     tiles().addChild(m_ripple);
+}
+
+void AccompnyRowLayer::setupNotes(engine::Node& layer) {
+    removeNotes();
+    for (std::size_t count = 0; count < kMostDots; ++count) {
+        m_dots.push_back(layer.add<engine::Sprite>("dot.png"));
+        m_dots.back()->setVisible(false);
+    }
+}
+
+void AccompnyRowLayer::removeNotes() {
+    for (engine::Node* const dot : m_dots) {
+        dot->removeFromParent();
+    }
+    m_dots.clear();
+}
+
+void AccompnyRowLayer::setNotePos(engine::Node& node, engine::Vec2 point) const {
+    node.setPosition(node.parent()->toLocal(toWorld(point)));
+}
+
+void AccompnyRowLayer::setSpritePos() {
+    LongRowLayer::setSpritePos();
+    const NodeList<BounusRowNode>& markers = row().markers();
+    float position = 0;
+    for (int index = 0; index < markers.size() && index < std::ssize(m_dots); ++index) {
+        position += markers[index].offset;
+        setNotePos(*m_dots[index],
+                   {columnCentre(row().getLattice()), std::max(position, 1.0f) * cellSize().height});
+    }
 }
 
 void AccompnyRowLayer::resetLayer() {
@@ -102,7 +130,6 @@ void AccompnyRowLayer::updateTiles(float gameTime) {
     for (int index = 0; engine::Node* const dot : m_dots) {
         position += index < markers.size() ? markers[index].offset : 0;
         dot->setVisible(isFilling() && index < markers.size() && position <= row().getHeight());
-        dot->setPosition({crest().x, std::max(position, 1.0f) * cellSize().height});
         ++index;
     }
 

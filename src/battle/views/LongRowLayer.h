@@ -40,13 +40,22 @@ class AccompnyRowLayer : public LongRowLayer {
 public:
     AccompnyRowLayer();
 
+    void setSpritePos() override;
+
+    /// Draws the marks of the accompaniment in `layer` from now on, which may lie outside the view.
+    void setupNotes(engine::Node& layer);
+    /// Draws no marks at all.
+    void removeNotes();
+    /// Moves the node to a point of this view, wherever its parent is.
+    void setNotePos(engine::Node& node, engine::Vec2 point) const;
+
 private:
     static constexpr std::size_t kMostDots = 10;
 
     void resetLayer() override;
     void updateTiles(float gameTime) override;
 
-    std::array<engine::Node*, kMostDots> m_dots{};
+    std::vector<engine::Node*> m_dots;
     engine::Ref<engine::Layout> m_ripple;
     int m_markersRippled = 0;
 };

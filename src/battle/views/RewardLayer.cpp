@@ -21,4 +21,12 @@ void RewardLayer::updateDisplay(float gameTime) {
     setOpacity(static_cast<int>(engine::kOpaque * (1 - faded)));
 }
 
+engine::Ref<engine::Sprite> RewardLayer::takeTile() {
+    engine::Ref<engine::Sprite> tile = m_tile;
+    tile->removeFromParent(engine::Cleanup::No);
+    tile->setVisible(false);
+    tile->setOpacity(engine::kOpaque);
+    return tile;
+}
+
 } // namespace melorune
