@@ -26,6 +26,8 @@ enum class MixCommand {
 /// sounding notes just ahead of its play position.
 class KWaveMixEngine {
 public:
+    static constexpr int kMusicTestSteps = 2000;
+
     KWaveMixEngine();
     ~KWaveMixEngine();
 
@@ -46,10 +48,10 @@ public:
 
     /// Sounds a preloaded sample after `start` seconds, for `length` seconds and a fade of `fade` more.
     bool Play(const std::string& name, float volume, float start, float length, float fade);
-    /// The self-test: on a thread of its own, plays a short song through the mixing front, as the notes of
-    /// a run are played, and after `steps` steps of 10 ms writes what the mixer put out to "wavemix.wav" in
-    /// the writable folder. It is meant for the front's own mixer, while no run is played; nothing happens
-    /// while the mixer is off.
+    /// The self-test: on a thread of its own, plays a short song through the mixing front as a run plays
+    /// its notes, and after `steps` steps of 10 ms writes 20 seconds, of which the first are what the mixer
+    /// put out meanwhile, to "wavemix.wav" in the writable folder. It is meant for the front's own mixer
+    /// while no run is played; nothing happens while the mixer is off.
     void Play(int steps = kMusicTestSteps);
 
     void Pause() { setPaused(true); }
@@ -62,8 +64,6 @@ public:
 
     KMixPolicy& policy() { return m_policy; }
     bool getEnableMixSwitch() const;
-
-    static constexpr int kMusicTestSteps = 2000;
 
 private:
     using Track = std::unique_ptr<KNativeAudioTrackPlayer>;

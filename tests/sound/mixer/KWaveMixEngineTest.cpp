@@ -160,7 +160,7 @@ protected:
 };
 
 TEST_F(MixerSelfTest, WritesTwentySecondsThatBeginWithItsSong) {
-    KWaveMixEngine& mixer = readyMixer({"c1", "g1", "c2", "d2", "e2"});
+    KWaveMixEngine& mixer = readyMixer({"c1", "e1", "g1", "c2", "d2", "e2", "f2", "g2"});
     mixer.Play(kSteps);
     ASSERT_TRUE(eventually([] { return fs::exists(capture()); }));
 
