@@ -10,13 +10,17 @@ void PlayerThread::play(const std::string& samplePath, float gain) {
         engine::audio().playEffect(samplePath, gain);
         return;
     }
-    if (!m_worker.joinable()) {
-        m_worker = std::jthread([this](const std::stop_token& stop) { run(stop); });
-    }
+    startPlayerThread();
     const std::scoped_lock lock(m_mutex);
     if (m_pending < kSlots) {
         m_ring[(m_readIndex + m_pending++) % kSlots] = {samplePath, gain};
         m_requested.notify_one();
+    }
+}
+
+void PlayerThread::startPlayerThread() {
+    if (!m_worker.joinable()) {
+        m_worker = std::jthread([this](const std::stop_token& stop) { run(stop); });
     }
 }
 

@@ -28,6 +28,8 @@ private:
 
     static constexpr std::size_t kSlots = 50;
 
+    /// Starts the worker for the first note that needs it; a game without a sound device never has one.
+    void startPlayerThread();
     void run(const std::stop_token& stop);
     std::optional<Request> waitForRequest(const std::stop_token& stop);
 

@@ -38,6 +38,9 @@ public:
     bool getEnableDecodeProcessing() const;
     int getLowScoreVol() const;
 
+    /// The mixer itself, for its self-test; null when the app has no assets to mix.
+    KWaveMixEngine* engine() { return m_engine.get(); }
+
 private:
     std::unique_ptr<KWaveMixEngine> m_engine;
 };

@@ -73,6 +73,29 @@ bool Files::exists(std::string_view name) const {
     return !fullPath(name).empty();
 }
 
+std::vector<std::string> Files::list(std::string_view folder) const {
+    std::vector<std::string> names;
+    const auto addFilesOf = [&names](const fs::path& path) {
+        std::error_code error;
+        for (fs::directory_iterator entry(path, error); !error && entry != fs::directory_iterator();
+             entry.increment(error)) {
+            if (isFile(entry->path())) {
+                names.push_back(entry->path().filename());
+            }
+        }
+    };
+    const std::shared_lock lock(m_mutex);
+    for (const fs::path& root : m_assetRoots) {
+        for (const fs::path& searched : m_searchPaths) {
+            addFilesOf(root / searched / folder);
+        }
+        addFilesOf(root / folder);
+    }
+    std::ranges::sort(names);
+    names.erase(std::unique(names.begin(), names.end()), names.end());
+    return names;
+}
+
 std::optional<std::string> Files::read(std::string_view name) const {
     return readFile(fullPath(name));
 }

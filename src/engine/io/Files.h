@@ -26,6 +26,9 @@ public:
     /// The absolute path of the file, or empty text when there is none.
     std::string fullPath(std::string_view name) const;
     bool exists(std::string_view name) const;
+    /// The names of the files in a folder of the assets, over every root and search path, sorted and each
+    /// once.
+    std::vector<std::string> list(std::string_view folder) const;
     /// The whole file, text or binary. Logs nothing: the caller knows whether an absence is a fault.
     std::optional<std::string> read(std::string_view name) const;
 

@@ -1,8 +1,12 @@
 #include "sound/mixer/KWaveMixEngine.h"
 
 #include "core/KMemWatcher.h"
+#include "engine/io/Files.h"
+#include "sound/KMusicPlayer.h"
+#include "sound/mixer/CLog.h"
 #include "sound/mixer/KNativeAudioTrackPlayer.h"
 #include "sound/mixer/SampleBank.h"
+#include "sound/notation/KMusicBlockBuilder.h"
 
 #include <algorithm>
 #include <chrono>
@@ -23,6 +27,15 @@ constexpr int kProbeSteps = 22;
 constexpr int kProbeLooks = 3000;
 /// Keeps the sums within their integers whatever a song file asks for.
 constexpr float kLoudestGain = 8.0f;
+
+// The self-test's song: a melody in the right hand over a broken chord in the left.
+constexpr const char* kTestMelody = "c2[K],d2[K];e2[K],c2[K];e2[K],f2[K];g2[J];";
+constexpr const char* kTestAccompaniment = "c1[L],g1[KL];g1[J];c1[L],g1[KL];(e1.g1)[J];";
+constexpr int kTestBpm = 145;
+constexpr auto kTestStep = 10ms;
+constexpr int kCaptureSeconds = 20;
+constexpr const char* kCaptureName = "outmix_save";
+constexpr const char* kCaptureFile = "wavemix.wav";
 
 /// The step by which the play position moves most often, the smallest of equals; 0 when it stands still.
 int DetectGap(const std::stop_token& stop, KNativeAudioTrackPlayer& probe) {
@@ -70,7 +83,13 @@ bool KWaveMixEngine::Init() {
     }
     m_samples = std::make_unique<SampleBank>(m_policy.filesFolder(), m_policy.getVersion(),
                                              track->getOutputSampleRate());
+    m_rate = track->getOutputSampleRate();
     m_mixing = true;
+    {
+        const std::scoped_lock lock(m_commandMutex);
+        m_commands.clear();
+        m_acceptingCommands = true;
+    }
     m_mixingThread = std::jthread([this, probe = std::move(probe), track = std::move(track),
                                    reason](const std::stop_token& stop) mutable {
         DoPlay3(stop, std::move(probe), std::move(track), *reason);
@@ -80,8 +99,34 @@ bool KWaveMixEngine::Init() {
 }
 
 void KWaveMixEngine::Uninit() {
+    {
+        const std::scoped_lock lock(m_commandMutex);
+        m_acceptingCommands = false;
+    }
+    SendCmd(MixCommand::Quit);
+    m_testThread = {};
+    // The stop request also ends the waits that lie outside the mixing loop.
     m_mixingThread = {};
     m_cacheThread = {};
+}
+
+bool KWaveMixEngine::SendCmd(MixCommand command) {
+    const std::scoped_lock lock(m_commandMutex);
+    if (!m_acceptingCommands && command != MixCommand::Quit) {
+        return false;
+    }
+    m_commands.push_back(command);
+    return true;
+}
+
+void KWaveMixEngine::GetCommandList(std::vector<MixCommand>& list) {
+    list.clear();
+    const std::scoped_lock lock(m_commandMutex);
+    list.swap(m_commands);
+}
+
+bool KWaveMixEngine::DoCommand(std::int64_t /*frame*/, MixCommand command) {
+    return command != MixCommand::Quit;
 }
 
 bool KWaveMixEngine::preload(const std::string& name) {
@@ -93,10 +138,21 @@ void KWaveMixEngine::OnPreloadFinish() {
         m_policy.ReportDecodeTime(false);
         return;
     }
+    // A save that is still going is let finish rather than cut short.
+    if (m_cacheThread.joinable()) {
+        m_cacheThread.join();
+    }
     m_cacheThread = std::jthread([this](const std::stop_token& stop) {
         m_policy.ReportDecodeTime(m_mixing);
         m_samples->DoSaveCache(stop);
     });
+}
+
+void KWaveMixEngine::LoadWavesFromAssetAndResample() {
+    for (const std::string& file : engine::files().list(kNoteSampleFolder)) {
+        preload(std::string(kNoteSampleFolder) + "/" + file);
+    }
+    OnPreloadFinish();
 }
 
 bool KWaveMixEngine::Play(const std::string& name, float volume, float start, float length, float fade) {
@@ -134,8 +190,7 @@ void KWaveMixEngine::DoPlay3(const std::stop_token& stop, Track probe, Track tra
     m_ready = true;
 
     VoiceMixer mixer(plan->windowFrames());
-    while (track) {
-        mixUntilPaused(stop, *track, *plan, mixer);
+    while (track && mixUntilPaused(stop, *track, *plan, mixer)) {
         track.reset();
         if (ProcessPause(stop)) {
             track = KNativeAudioTrackPlayer::create(kPlayTrackBytes);
@@ -143,32 +198,42 @@ void KWaveMixEngine::DoPlay3(const std::stop_token& stop, Track probe, Track tra
     }
 }
 
-void KWaveMixEngine::mixUntilPaused(const std::stop_token& stop, KNativeAudioTrackPlayer& track,
+bool KWaveMixEngine::mixUntilPaused(const std::stop_token& stop, KNativeAudioTrackPlayer& track,
                                     const LoopPlan& plan, VoiceMixer& mixer) {
     track.setLoop(plan.loopFrames);
-    track.write(plan.aheadOffset, mixer.FillNextBuffer());
+    std::span<const std::int16_t> written = mixer.FillNextBuffer();
+    track.write(plan.aheadOffset, written);
     track.start();
     std::vector<KSoundBufferEx> arrived;
+    std::vector<MixCommand> commands;
     for (int previous = 0;; ++m_polls) {
         {
             // A new note cuts the wait short, so that it is in the very next period.
             std::unique_lock lock(m_mutex);
             m_changed.wait_for(lock, stop, kMixInterval, [this] { return m_paused || !m_pending.empty(); });
             if (m_paused || stop.stop_requested()) {
-                return;
+                return !stop.stop_requested();
             }
             arrived.swap(m_pending);
+        }
+        GetCommandList(commands);
+        if (!std::ranges::all_of(commands,
+                                 [&](MixCommand command) { return DoCommand(mixer.total(), command); })) {
+            return false;
         }
         const int position = track.getPosition();
         if (position == previous && arrived.empty()) {
             continue;
         }
-        mixer.advance((position - std::exchange(previous, position) + plan.loopFrames) % plan.loopFrames);
+        const int played = (position - std::exchange(previous, position) + plan.loopFrames) % plan.loopFrames;
+        capture(written, played);
+        mixer.advance(played);
         for (KSoundBufferEx& voice : arrived) {
             mixer.AddSoundBuffer(std::move(voice));
         }
         arrived.clear();
-        track.write(position + plan.aheadOffset, mixer.FillNextBuffer());
+        written = mixer.FillNextBuffer();
+        track.write(position + plan.aheadOffset, written);
     }
 }
 
@@ -182,6 +247,63 @@ void KWaveMixEngine::setPaused(bool paused) {
     const std::scoped_lock lock(m_mutex);
     m_paused = paused;
     m_changed.notify_one();
+}
+
+void KWaveMixEngine::Play(int steps) {
+    if (m_mixing) {
+        m_testThread =
+            std::jthread([this, steps](const std::stop_token& stop) { PlayMusicTest(stop, steps); });
+    }
+}
+
+void KWaveMixEngine::PlayMusicTest(const std::stop_token& stop, int steps) {
+    const std::unique_ptr<KMusicBlockBuilder> song =
+        KMusicBlockBuilder::create(kTestMelody, {kTestAccompaniment});
+    KMusicPlayer player;
+    player.setBpm(kTestBpm);
+    song->BuildBackgroundPlayer(player);
+    {
+        std::vector<std::int16_t> samples;
+        samples.reserve(static_cast<std::size_t>(kCaptureSeconds) * m_rate * KWavFile::kChannels);
+        const std::scoped_lock lock(m_captureMutex);
+        m_capture.emplace(std::move(samples), m_rate);
+    }
+    // The steps are timed by the steady clock, so that the song keeps its pace however late a step wakes.
+    auto last = std::chrono::steady_clock::now();
+    for (int step = 0; step < steps && !stop.stop_requested(); ++step) {
+        std::this_thread::sleep_for(kTestStep);
+        const auto now = std::chrono::steady_clock::now();
+        player.UpdateTime(std::chrono::duration<float>(now - std::exchange(last, now)).count());
+    }
+    if (!stop.stop_requested()) {
+        saveCapture();
+    }
+}
+
+void KWaveMixEngine::capture(std::span<const std::int16_t> written, int played) {
+    const std::scoped_lock lock(m_captureMutex);
+    if (!m_capture) {
+        return;
+    }
+    // A pass that came too late left silence behind the last window.
+    const int end = std::min(m_capture->frames() + played, kCaptureSeconds * m_capture->rate());
+    const int heard =
+        std::min(end - m_capture->frames(), static_cast<int>(written.size()) / KWavFile::kChannels);
+    m_capture->AddSoundData(written.first(static_cast<std::size_t>(heard) * KWavFile::kChannels));
+    m_capture->padTo(end);
+}
+
+void KWaveMixEngine::saveCapture() {
+    std::unique_lock lock(m_captureMutex);
+    std::optional<KWavFile> capture = std::exchange(m_capture, std::nullopt);
+    lock.unlock();
+    const int heard = capture->frames();
+    capture->padTo(kCaptureSeconds * capture->rate());
+    const std::string path = engine::files().writablePath() + kCaptureFile;
+    if (capture->Save(path)) {
+        CLog::log("%s: %d of %d frames heard, written to %s", kCaptureName, heard, capture->frames(),
+                  path.c_str());
+    }
 }
 
 } // namespace melorune

@@ -51,7 +51,7 @@ VoiceMixer::VoiceMixer(int windowFrames) : m_sums(windowFrames * kChannels), m_w
 
 void VoiceMixer::advance(int frames) {
     m_total += frames;
-    std::erase_if(m_voices, [this](const KSoundBufferEx& voice) { return voice.BufferEnd(m_total); });
+    CleanSoudEx();
 }
 
 void VoiceMixer::AddSoundBuffer(KSoundBufferEx voice) {
@@ -64,8 +64,17 @@ std::span<const std::int16_t> VoiceMixer::FillNextBuffer() {
     for (const KSoundBufferEx& voice : m_voices) {
         voice.FillBuffer(m_total, m_sums);
     }
-    std::ranges::transform(m_sums, m_window.begin(), clampToSample);
+    FormatSound();
     return m_window;
+}
+
+void VoiceMixer::CleanSoudEx() {
+    std::erase_if(m_voices, [this](const KSoundBufferEx& voice) { return voice.BufferEnd(m_total); });
+}
+
+/// The sums are clamped once, so that voices may overshoot on the way.
+void VoiceMixer::FormatSound() {
+    std::ranges::transform(m_sums, m_window.begin(), clampToSample);
 }
 
 } // namespace melorune

@@ -38,8 +38,13 @@ public:
     std::span<const std::int16_t> FillNextBuffer();
 
     std::size_t voiceCount() const { return m_voices.size(); }
+    /// The frames played since the mixer was made.
+    std::int64_t total() const { return m_total; }
 
 private:
+    void CleanSoudEx();
+    void FormatSound();
+
     std::int64_t m_total = 0;
     std::vector<KSoundBufferEx> m_voices;
     std::vector<std::int32_t> m_sums;

@@ -39,9 +39,12 @@ inline constexpr float kNoteSeconds = 1.2f;
 /// The volume of a note in a section whose volume factor is 1.
 inline constexpr float kNoteVolume = 0.3f;
 
+/// The asset folder of the note samples.
+inline constexpr std::string_view kNoteSampleFolder = "res/music";
+
 /// The asset that holds the sample of the named note.
 inline std::string noteSamplePath(std::string_view name) {
-    return "res/music/" + std::string(name) + ".mp3";
+    return std::string(kNoteSampleFolder) + "/" + std::string(name) + ".mp3";
 }
 
 /// The units that a length letter (H to P) or a rest letter (Q to Y) stands for; 0 for any other character.

@@ -3,7 +3,7 @@
 #include "rig/LogCapture.h"
 #include "rig/TempFolder.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 namespace melorune {
 namespace {
@@ -25,6 +25,19 @@ TEST(Files, PrefersTheEarlierRootAndThenTheEarlierSearchPath) {
     for (const char* const noFile : {"", "UI", "d"}) {
         EXPECT_EQ(files.read(noFile), std::nullopt) << noFile;
     }
+}
+
+TEST(Files, ListsTheFilesOfAFolderOverEveryRootOnce) {
+    const TempFolder folder;
+    for (const char* const name :
+         {"mod/res/music/b", "own/res/music/a", "own/res/music/b", "own/music/c", "own/music/inner/d"}) {
+        engine::writeFile(folder / name, name);
+    }
+    engine::Files files({folder / "mod", folder / "own"}, folder / "profile");
+    files.addSearchPath("res");
+
+    EXPECT_THAT(files.list("music"), testing::ElementsAre("a", "b", "c"));
+    EXPECT_THAT(files.list("music/none"), testing::IsEmpty());
 }
 
 TEST(Files, ReadsBackWhatItWrote) {

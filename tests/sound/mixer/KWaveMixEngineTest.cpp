@@ -1,11 +1,13 @@
 #include "sound/mixer/KWaveMixEngine.h"
 
 #include "sound/MixerTest.h"
+#include "sound/SimpleAudioMixEngine.h"
 #include "sound/notation/Notes.h"
 
 namespace melorune {
 namespace {
 
+namespace fs = std::filesystem;
 using namespace listening;
 
 constexpr int kPeriodFrames = engine::AudioDevice::kDefaultPeriodFrames;
@@ -115,6 +117,76 @@ TEST_F(WaveMixEngineTest, ADeviceThatNeverMovesEndsMixing) {
     ASSERT_TRUE(eventually([this] { return !m_mixer.IsMixing(); }));
     EXPECT_EQ(m_mixer.policy().error(), MixError::NoGap);
     EXPECT_FALSE(hasCrashMarker());
+}
+
+TEST_F(WaveMixEngineTest, AQuitCommandEndsMixing) {
+    start({"c1"});
+    EXPECT_TRUE(m_mixer.SendCmd(MixCommand::Quit));
+    ASSERT_TRUE(eventually([this] {
+        takePeriod();
+        return !m_mixer.IsMixing();
+    }));
+    EXPECT_FALSE(play("c1"));
+}
+
+TEST_F(WaveMixEngineTest, LoadsEverySampleOfTheFolderAndCachesIt) {
+    ASSERT_TRUE(m_mixer.Init());
+    m_mixer.LoadWavesFromAssetAndResample();
+    const fs::path cache = filesFolder() / "music" / m_mixer.policy().getVersion();
+    ASSERT_TRUE(eventually([&] {
+        return std::ranges::all_of(kNoteNames, [&](std::string_view note) {
+            return fs::exists(cache / (noteSamplePath(note) + ".wav"));
+        });
+    }));
+}
+
+/// The self-test of the mixer that the front made, on a device that plays in real time.
+class MixerSelfTest : public MixerTest {
+protected:
+    static constexpr int kSteps = 100;
+
+    MixerSelfTest() : MixerTest(engine::AudioOutput::Speakers) {}
+
+    static KWaveMixEngine& readyMixer(std::initializer_list<std::string_view> notes) {
+        KWaveMixEngine& mixer = *SimpleAudioMixEngine::getInstance().engine();
+        for (const std::string_view note : notes) {
+            EXPECT_TRUE(mixer.preload(noteSamplePath(note)));
+        }
+        EXPECT_TRUE(eventually([&mixer] { return mixer.isReady(); }));
+        return mixer;
+    }
+
+    static fs::path capture() { return fs::path(engine::files().writablePath()) / "wavemix.wav"; }
+};
+
+TEST_F(MixerSelfTest, WritesTwentySecondsThatBeginWithItsSong) {
+    KWaveMixEngine& mixer = readyMixer({"c1", "e1", "g1", "c2", "d2", "e2", "f2", "g2"});
+    mixer.Play(kSteps);
+    ASSERT_TRUE(eventually([] { return fs::exists(capture()); }));
+
+    constexpr int kFrames = 20 * kRate;
+    EXPECT_EQ(fs::file_size(capture()), 44u + 4u * kFrames);
+    const std::optional<KWavFile> wave = KWavFile::LoadWav(capture());
+    ASSERT_TRUE(wave);
+    EXPECT_EQ(wave->rate(), kRate);
+    EXPECT_EQ(wave->frames(), kFrames);
+
+    const SampleView heard = wave->samples();
+    constexpr double kBeat = 60.0 / 145;
+    const double start = 1.0 * onsetOf(heard) / kRate;
+    EXPECT_LT(start, 0.2);
+    for (const auto& [note, beat] : {std::pair{"c2", 0}, {"d2", 1}, {"e2", 2}}) {
+        EXPECT_NEAR(centsOff(excerpt(heard, start + beat * kBeat, kBeat), note), 0, 10) << note;
+    }
+    EXPECT_NEAR(centsOff(excerpt(heard, start, kBeat / 2), "c1"), 0, 10);
+    EXPECT_EQ(peakOf(excerpt(heard, 3.0, kFrames)), 0);
+}
+
+TEST_F(MixerSelfTest, UninitEndsTheSelfTestWithoutAFile) {
+    KWaveMixEngine& mixer = readyMixer({"c2"});
+    mixer.Play();
+    mixer.Uninit();
+    EXPECT_FALSE(mixer.IsMixing() || fs::exists(capture()));
 }
 
 TEST_F(MixerTest, RefusesEverythingWithoutADeviceOrATable) {
