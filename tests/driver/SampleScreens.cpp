@@ -75,9 +75,10 @@ Sample sampleOf(eUI id) {
         return {.approach = [](Driver& driver) { return driver.level(1) && driver.until(eUI::BattleHud); }};
     case eUI::LevelMap:
         return {.fill = [](UIBase& map) {
-            // Three stars, two, one, and a level yet to be played.
+            // Three stars, two, one, and a level yet to be played; what a player has earned is kept.
             for (int id = 1; id <= kSampleMapLevels; ++id) {
-                if (CLevelRecord* const record = logic().GetLevelRecord(id)) {
+                if (CLevelRecord* const record = logic().GetLevelRecord(id);
+                    record && record->bestScore == 0) {
                     record->grade = std::max(kStarGrades + 1 - id, 0);
                     record->bestScore = record->grade > 0 ? kSampleMapScore : 0;
                 }
