@@ -2,6 +2,7 @@
 
 #include "platform/Platform.h"
 #include "ui/UIManager.h"
+#include "ui/text/Wording.h"
 
 namespace melorune {
 
@@ -34,6 +35,14 @@ bool RewardVideo::play(Handler onOver) {
         m_report(m_scene, AdAction::Unavailable, AdChance::None);
     }
     return started;
+}
+
+std::string RewardVideo::countdownText() const {
+    return timeUntilDayEnds(ads().GetAdLastTime(m_point));
+}
+
+bool RewardVideo::countdownOver() const {
+    return secondsUntilDayEnds(ads().GetAdLastTime(m_point)) == 0;
 }
 
 void UIMoreDiamondReportHelper::openDialog(Origin origin) {

@@ -30,6 +30,11 @@ public:
     /// Starts the video without asking whether the day has one left.
     bool play(Handler onOver);
 
+    /// Once the day's videos are used up: how long until they come back, as in "03:05:09".
+    std::string countdownText() const;
+    /// Whether the day in which the videos were used up has run out, so that they may be back.
+    bool countdownOver() const;
+
 private:
     static void reportStep(AdScene scene, AdAction action, AdChance chance) {
         reportAd(scene, action, chance);

@@ -1,5 +1,6 @@
 #include "driver/SampleScreens.h"
 
+#include "core/CLogic.h"
 #include "core/HomePageInfo.h"
 #include "data/player/CLevelRecord.h"
 #include "driver/Driver.h"
@@ -19,6 +20,8 @@ constexpr std::string_view kCardStandName = "card_stand";
 constexpr engine::Color kNight{0x23, 0x27, 0x5A};
 constexpr int kSong = 3;
 constexpr int kHall = 901;
+constexpr int kSampleMapLevels = 4;
+constexpr int kSampleMapScore = 180;
 
 /// How an id is shown when opening it is not enough.
 struct Sample {
@@ -72,7 +75,15 @@ Sample sampleOf(eUI id) {
         return {.approach = [](Driver& driver) { return driver.level(1) && driver.until(eUI::BattleHud); }};
     case eUI::LevelMap:
         return {.fill = [](UIBase& map) {
-            static_cast<UIMaster&>(map).refresh(3);
+            // Three stars, two, one, and a level yet to be played; what a player has earned is kept.
+            for (int id = 1; id <= kSampleMapLevels; ++id) {
+                if (CLevelRecord* const record = logic().GetLevelRecord(id);
+                    record && record->bestScore == 0) {
+                    record->grade = std::max(kStarGrades + 1 - id, 0);
+                    record->bestScore = record->grade > 0 ? kSampleMapScore : 0;
+                }
+            }
+            static_cast<UIMaster&>(map).refresh(kSampleMapLevels);
             static_cast<UIMaster&>(map).flowLevel(1);
         }};
     case eUI::Pause:

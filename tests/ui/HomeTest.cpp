@@ -1,5 +1,7 @@
 #include "core/CLogic.h"
+#include "core/Xtime.h"
 #include "data/player/CLevelRecord.h"
+#include "engine/io/Text.h"
 #include "services/plugins/CSigninPlugin.h"
 #include "support/PlayerTest.h"
 #include "ui/text/LanguageManage.h"
@@ -94,6 +96,23 @@ TEST_F(HomeTest, TheFirstPurchaseIsStoredAtOnceAndRemovesItsCard) {
     ASSERT_TRUE(seconds(5));
     EXPECT_EQ(state().diamonds, 106);
     EXPECT_FALSE(shows("counts double"));
+}
+
+TEST_F(HomeTest, TheVideoCardCountsDownToMidnightAndThenOffersTheVideoAtOnce) {
+    constexpr int kLeftOfTheDay = 30;
+    const std::int64_t midnight = Xtime::midnightOf(kStartTime) + Xtime::kSecondsPerDay;
+    config().now = midnight - kLeftOfTheDay;
+    ASSERT_TRUE(startAtHome([&] {
+        CUserData::instance().SetVideoAdCount("5;0");
+        CUserData::instance().SetVideoAdTime(std::to_string(midnight - kLeftOfTheDay) + ";0");
+    }));
+    ASSERT_TRUE(open(eUI::CardVideo) && seconds(1));
+    const std::int64_t left = midnight - 1 - Xtime::GetGameSecond();
+    EXPECT_EQ(text("Text_time"), engine::format("00:00:%02d", static_cast<int>(left)));
+
+    ASSERT_TRUE(until([this] { return find("button_time") == nullptr; }, "the offer"));
+    EXPECT_LE(Xtime::GetGameSecond() - midnight, 1);
+    EXPECT_NE(find("Button_buy4"), nullptr);
 }
 
 } // namespace

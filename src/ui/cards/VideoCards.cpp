@@ -5,7 +5,6 @@
 #include "core/Xtime.h"
 #include "engine/scene/NotificationCenter.h"
 #include "services/plugins/CEconomyPlugin.h"
-#include "ui/text/Wording.h"
 
 namespace melorune {
 namespace {
@@ -43,7 +42,7 @@ bool ItemVideo::init() {
     }
     ReciveButtonEvent();
     every(kAdCheckSeconds, [this] { checkVideo(); });
-    every(kCountdownSeconds, [this] { showCountdown(); });
+    every(kCountdownSeconds, [this] { countDown(); });
     return true;
 }
 
@@ -80,8 +79,16 @@ void ItemVideo::show(AdStatus status) {
 
 void ItemVideo::showCountdown() {
     if (node("button_time").visible()) {
-        const auto usedUp = m_video.ads().GetAdLastTime(CAdPlugin::eVideoPoint::FreeDiamonds);
-        label("Text_time").setText(timeUntilDayEnds(usedUp));
+        label("Text_time").setText(m_video.countdownText());
+    }
+}
+
+// The day's videos come back at midnight: they are looked for then, not at the next check.
+void ItemVideo::countDown() {
+    if (node("button_time").visible() && m_video.countdownOver()) {
+        checkVideo();
+    } else {
+        showCountdown();
     }
 }
 

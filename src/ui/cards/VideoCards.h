@@ -33,6 +33,7 @@ private:
     void checkVideo();
     void show(CAdPlugin::AdStatus status);
     void showCountdown();
+    void countDown();
     void ReciveButtonEvent();
     void _onVideoOver(bool watched);
     void _refreshOnVideoOver() override;

@@ -18,10 +18,14 @@ std::string minutesAndSeconds(int seconds) {
     return engine::format("%02d:%02d", seconds / kSecondsPerMinute, seconds % kSecondsPerMinute);
 }
 
-std::string timeUntilDayEnds(std::int64_t when) {
+int secondsUntilDayEnds(std::int64_t when) {
     constexpr std::int64_t kLastSecond = Xtime::kSecondsPerDay - 1;
-    const auto left = static_cast<int>(std::clamp<std::int64_t>(
+    return static_cast<int>(std::clamp<std::int64_t>(
         Xtime::midnightOf(when) + kLastSecond - Xtime::GetGameSecond(), 0, kLastSecond));
+}
+
+std::string timeUntilDayEnds(std::int64_t when) {
+    const int left = secondsUntilDayEnds(when);
     return engine::format("%02d:", left / kSecondsPerHour) + minutesAndSeconds(left);
 }
 

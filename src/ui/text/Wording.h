@@ -9,7 +9,9 @@ namespace melorune {
 /// A countdown, as in "02:05". Whole hours are left out.
 std::string minutesAndSeconds(int seconds);
 
-/// The time from now to the last second of the local day in which `when` lies, as in "03:05:09".
+/// The seconds from now to the last second of the local day in which `when` lies; 0 once it has come.
+int secondsUntilDayEnds(std::int64_t when);
+/// The same, as in "03:05:09".
 std::string timeUntilDayEnds(std::int64_t when);
 
 /// A speed in tiles a second, as in "5.100".

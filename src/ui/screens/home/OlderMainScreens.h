@@ -5,6 +5,8 @@
 // Two main screens of an earlier flow. The factory still makes them, but no state opens them.
 namespace melorune {
 
+struct CLevelRecord;
+
 /// On these screens the back key opens and closes the quit dialog.
 class OlderMainScreen : public UIBase {
 public:
@@ -24,12 +26,18 @@ public:
 private:
     Node& buttonOf(int levelId) { return node("button" + std::to_string(levelId)); }
     void showLight();
-    void setStar(int levelId, int grade);
+    void setStar(const CLevelRecord& record);
     void buttonTouchEvent(int levelId, engine::TouchPhase phase);
     void scrollViewTouchEvent();
-    void fadeLight();
+    void scheduleFade(std::string_view key, std::function<void()> tick);
+    void lightFadeOutLogic();
+    void lightFadeInLogic();
+    void applyLightOpacity();
 
     int m_currentLevel = 0;
+    int m_lightOpacity = engine::kOpaque;
+    /// Where the pressed button was on the screen when the finger came down.
+    float m_pressY = 0;
 };
 
 /// A start screen that fades away when touched.
@@ -40,6 +48,9 @@ public:
 private:
     void onTouch();
     void fadeOutLogic();
+
+    engine::Ref<engine::Timeline> m_flow;
+    int m_fade = engine::kOpaque;
 };
 
 } // namespace melorune

@@ -39,9 +39,7 @@ bool UILanguage::init() {
     }
     m_selected = LanguageManage::getInstance().getsettinglanguageType();
     keep(engine::notifications().observe(notification::kChooseLanguage, [this](const std::any& language) {
-        if (const auto* const chosen = std::any_cast<eLanguage>(&language)) {
-            m_selected = *chosen;
-        }
+        _onLanguageItemSelected(language);
     }));
 
     translate("text_done", "language_done");
@@ -50,6 +48,13 @@ bool UILanguage::init() {
     addList();
     showSettings(false);
     return true;
+}
+
+// A row that was tapped names its language; it is only applied once the choice is confirmed.
+void UILanguage::_onLanguageItemSelected(const std::any& language) {
+    if (const auto* const chosen = std::any_cast<eLanguage>(&language)) {
+        m_selected = *chosen;
+    }
 }
 
 void UILanguage::addList() {

@@ -3,6 +3,8 @@
 #include "ui/UIDialog.h"
 #include "ui/screens/home/TabPage.h"
 
+#include <any>
+
 namespace melorune {
 
 /// The settings page.
@@ -23,6 +25,7 @@ protected:
     void onExit() override { showSettings(true); }
 
 private:
+    void _onLanguageItemSelected(const std::any& language);
     void addList();
     void applyChoice();
     static void showSettings(bool visible);

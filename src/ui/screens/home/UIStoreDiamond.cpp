@@ -15,7 +15,6 @@
 #include "ui/UIManager.h"
 #include "ui/screens/home/DiamondDialogs.h"
 #include "ui/text/LanguageManage.h"
-#include "ui/text/Wording.h"
 
 namespace melorune {
 namespace {
@@ -77,7 +76,7 @@ bool UIStoreDiamond::init() {
     });
     checkVideo();
     every(kAdCheckSeconds, [this] { checkVideo(); });
-    every(kCountdownSeconds, [this] { showCountdown(); });
+    every(kCountdownSeconds, [this] { countDown(); });
     return true;
 }
 
@@ -220,8 +219,16 @@ void UIStoreDiamond::checkVideo() {
 }
 
 void UIStoreDiamond::showCountdown() {
-    label("Text_time")
-        .setText(timeUntilDayEnds(m_video.ads().GetAdLastTime(CAdPlugin::eVideoPoint::FreeDiamonds)));
+    label("Text_time").setText(m_video.countdownText());
+}
+
+// The day's videos come back at midnight: they are looked for then, not at the next check.
+void UIStoreDiamond::countDown() {
+    if (node("Node_btn_time").visible() && m_video.countdownOver()) {
+        checkVideo();
+    } else {
+        showCountdown();
+    }
 }
 
 void UIStoreDiamond::_onVideoOver(bool watched) {

@@ -44,6 +44,7 @@ private:
 
     void checkVideo();
     void showCountdown();
+    void countDown();
     void _onVideoOver(bool watched);
 
     RewardVideo m_video;
