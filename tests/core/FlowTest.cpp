@@ -36,15 +36,19 @@ TEST_F(FlowTest, ARunCostsItsLivesAndGivesThemBackUntilItsFirstTap) {
 TEST_F(FlowTest, APauseHoldsTheBoardAndQuittingSettlesNothing) {
     ASSERT_TRUE(begin() && level(1) && play(4));
     const int launches = CUserData::instance().GetStartTimes();
+    const int returns = CUserData::instance().GetClockInTimes();
 
     ASSERT_TRUE(back() && seconds(20));
     ASSERT_EQ(front(), eUI::Pause);
+    EXPECT_EQ(CUserData::instance().GetClockInTimes(), returns + 1) << "a pause counts as a return";
     ASSERT_TRUE(click("btn_resume") && play(4));
     EXPECT_GE(state().score, 7);
     EXPECT_EQ(CUserData::instance().GetStartTimes(), launches);
 
     ASSERT_TRUE(away(5) && seconds(20) && play(2)) << "the board waits after an absence too";
-    ASSERT_TRUE(back() && seconds(1) && click("btn_quit"));
+    ASSERT_TRUE(back() && seconds(1));
+    EXPECT_EQ(CUserData::instance().GetClockInTimes(), returns + 1) << "too soon after the absence to count";
+    ASSERT_TRUE(click("btn_quit"));
     EXPECT_FALSE(isOpen(eUI::BattleHud));
     EXPECT_EQ(logic().GetLevelRecord(1)->bestScore, 0);
 }

@@ -50,6 +50,9 @@ void archive(const CLevelInfo& level, bool arena) {
 } // namespace
 
 void RunLoadingState::onPause(bool arena) {
+    // A pause counts as a return to the game: what has waited long enough since the last absence wakes.
+    GameClient::instance().AwakeGame();
+    // That holds the board only after an absence of some length; a pause must hold it at any time.
     BattleField::getInstance().interrupt();
     if (!UIManager::instance().GetUI(eUI::Pause)) {
         UIManager::instance().open(eUI::Pause, arena);
