@@ -47,6 +47,11 @@ void KMixPolicy::getDeviceInfo() {
     m_identity = {javaText("getModel"), javaText("getDevice"), javaText("getBrand"), javaInt("getSdkVer")};
     m_display = javaText("getDisplay");
     m_product = javaText("getProduct");
+    m_codeName = javaText("getCodeName");
+    m_hardware = javaText("getHardware");
+    m_buildId = javaText("getID");
+    m_board = javaText("getBoard");
+    m_manufacturer = javaText("getManufacturer");
     m_filesFolder = javaText("getFilesDir");
     m_tableText = javaText("getPhoneCfg");
     m_userEnableMix = javaInt("getUserEnableMix");

@@ -76,6 +76,8 @@ private:
     DeviceIdentity m_identity;
     std::string m_display;
     std::string m_product;
+    // Asked for with the others, so that the app sees one set of questions; no table entry matches on them.
+    std::string m_codeName, m_hardware, m_buildId, m_board, m_manufacturer;
     std::string m_filesFolder;
     std::string m_tableText;
     int m_userEnableMix = 0;

@@ -42,6 +42,11 @@ struct KPhoneConfig {
     int lowScoreVol = kDefaultLowScoreVol;
     bool detectCrash = false;
     int enableDecodeTime = 0;
+    // Kept as the table gives them for the mixer's later use; nothing reads them yet.
+    std::string baseConfig;
+    int mixGap = 0;
+    int mixFillLength = 0;
+    int mixOffset = 0;
     std::vector<KPhoneCfgItem> entries;
 
     /// Nothing unless the text is a JSON object with an array of entries. A malformed entry is left out.
