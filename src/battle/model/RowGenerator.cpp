@@ -68,7 +68,7 @@ std::shared_ptr<RowNode> RowGenerator::nextRow(bool chestsAllowed) {
         return emptyRow();
     }
     const int previousLattice = m_previousLattice;
-    const auto row = songRow(m_song->placeOf(m_blockCounter++));
+    auto row = songRow(m_song->placeOf(m_blockCounter++));
     if (chestsAllowed && m_chestCooldown == 0 && row->getType() != RowType::Rest && checkNeedChest() &&
         putChest(*row, previousLattice)) {
         m_previousLattice = row->getLattice() | row->rewardLattice();
@@ -90,7 +90,7 @@ std::shared_ptr<RowNode> RowGenerator::songRow(const SongPlace& place) {
     const float unitsPerRow = m_song->section(place.section).baseBeats * BattleSong::kUnitsPerBeat;
     const float length = static_cast<float>(block.GetBlockTime()) / unitsPerRow;
 
-    const auto row = std::make_shared<RowNode>(nextColumn(), typeOf(block, length));
+    auto row = std::make_shared<RowNode>(nextColumn(), typeOf(block, length));
     row->place = place;
     if (row->isPair()) {
         row->setLattice(pairAwayFrom(m_previousLattice));
@@ -149,7 +149,7 @@ bool RowGenerator::putChest(RowNode& row, int previousLattice) {
 }
 
 std::shared_ptr<RowNode> RowGenerator::bonusRow() {
-    const auto row = std::make_shared<RowNode>(0, RowType::Rest);
+    auto row = std::make_shared<RowNode>(0, RowType::Rest);
     if (m_bonusRowIndex < m_rules.bonusPlan.size()) {
         addRewardsByNum(*row, m_rules.bonusPlan[m_bonusRowIndex++]);
         row->endsBonusStage = m_bonusRowIndex == m_rules.bonusPlan.size();
