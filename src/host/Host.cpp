@@ -38,8 +38,11 @@ bool Host::start(const Config& config, std::string& error) {
         error = "progress cannot be saved in the profile folder " + config.profile.string();
         return false;
     }
-    if (config.window && !(m_window = engine::Window::open(*config.window, error))) {
-        return false;
+    if (config.window) {
+        m_window = engine::Window::open(*config.window, error);
+        if (!m_window) {
+            return false;
+        }
     }
 
     deployment() = m_settings.deployment;

@@ -82,6 +82,7 @@ TEST_F(KVexloWarperTest, ReportsFromSeveralThreadsEachArriveOnce) {
     Collector collector;
     {
         std::vector<std::jthread> threads;
+        threads.reserve(kThreads);
         for (int thread = 0; thread < kThreads; ++thread) {
             threads.emplace_back([thread] {
                 for (int row = 0; row < kEach; ++row) {

@@ -232,17 +232,22 @@ bool Driver::actAtRandom() {
     const auto anywhere = [&] { return Vec2{dice.real(0, screen.width), dice.real(0, screen.height)}; };
     const auto pause = [&] { return frames(dice.below(kLongestPauseFrames)); };
 
+    // Each kind of act has its slice of one roll out of a hundred; the rest are taps.
     int roll = dice.below(100);
-    if ((roll -= kAbsencePercent) < 0) {
+    const auto lands = [&roll](int percent) {
+        roll -= percent;
+        return roll < 0;
+    };
+    if (lands(kAbsencePercent)) {
         return away(kAbsenceSeconds[dice.below(kAbsenceSeconds.size())]);
     }
-    if ((roll -= kBackPercent) < 0) {
+    if (lands(kBackPercent)) {
         return back() && pause();
     }
-    if ((roll -= kDragPercent) < 0) {
+    if (lands(kDragPercent)) {
         return down(0, anywhere()) && move(0, anywhere()) && pause() && move(0, anywhere()) && up(0);
     }
-    if (roll < kTwoFingerPercent) {
+    if (lands(kTwoFingerPercent)) {
         return down(0, anywhere()) && down(1, anywhere()) && pause() && up(0) && up(1);
     }
     return tap(anywhere()) && pause();

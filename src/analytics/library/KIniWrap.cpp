@@ -43,9 +43,9 @@ bool KIniWrap::Parse(std::string_view text) {
 std::string KIniWrap::ToString() const {
     std::string text;
     for (const auto& [section, values] : m_sections) {
-        text += '[' + section + "]\r\n";
+        text.append(1, '[').append(section).append("]\r\n");
         for (const auto& [key, value] : values) {
-            text += key + '=' + value + "\r\n";
+            text.append(key).append(1, '=').append(value).append("\r\n");
         }
     }
     return text;

@@ -70,7 +70,7 @@ std::shared_ptr<RowNode> RowGenerator::nextRow(bool chestsAllowed) {
     }
     ++m_blockCounter;
     const int previousLattice = m_previousLattice;
-    const auto row = songRow(*place);
+    auto row = songRow(*place);
     if (chestsAllowed && m_chestCooldown == 0 && row->getType() != RowType::Rest && checkNeedChest() &&
         putChest(*row, previousLattice)) {
         m_previousLattice = row->getLattice() | row->rewardLattice();
@@ -103,7 +103,7 @@ std::shared_ptr<RowNode> RowGenerator::songRow(const SongPlace& place) {
     const float unitsPerRow = m_song->section(place.section).baseBeats * BattleSong::kUnitsPerBeat;
     const float length = static_cast<float>(block.GetBlockTime()) / unitsPerRow;
 
-    const auto row = std::make_shared<RowNode>(nextColumn(), typeOf(block, length));
+    auto row = std::make_shared<RowNode>(nextColumn(), typeOf(block, length));
     row->place = place;
     if (row->isPair()) {
         row->setLattice(pairAwayFrom(m_previousLattice));
@@ -162,7 +162,7 @@ bool RowGenerator::putChest(RowNode& row, int previousLattice) {
 }
 
 std::shared_ptr<RowNode> RowGenerator::bonusRow() {
-    const auto row = std::make_shared<RowNode>(0, RowType::Rest);
+    auto row = std::make_shared<RowNode>(0, RowType::Rest);
     if (const int rewards = getRewardNumByIndex(m_bonusRowIndex); rewards > 0) {
         addRewardsByNum(*row, rewards);
         row->endsBonusStage = ++m_bonusRowIndex == getRewardLength();

@@ -47,7 +47,8 @@ Action accrue(float seconds, Value amount, Get get, Set set) {
 }
 
 Action instant(std::function<void(Node&)> effect) {
-    return timed(0, [effect](Node& node) { return [effect, &node](float) { effect(node); }; });
+    return timed(
+        0, [effect = std::move(effect)](Node& node) { return [effect, &node](float) { effect(node); }; });
 }
 
 /// Plays `count` actions end to end, where `actionAt(index)` gives each. None is skipped, however short.

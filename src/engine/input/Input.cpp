@@ -174,12 +174,14 @@ private:
         collect(m_overlay, &Node::Activity::touchHandler, Hidden::Skipped, inOverlay);
         collect(m_root, &Node::Activity::touchHandler, Hidden::Skipped, nodes);
 
+        const auto listeners = byPriority(touchListeners);
         std::vector<Receiver> result;
+        result.reserve(nodes.size() + listeners.size());
         for (Node* node : nodes) {
             result.push_back(receiverOf(*node));
         }
         auto beforeScene = std::ssize(inOverlay);
-        for (const auto& slot : byPriority(touchListeners)) {
+        for (const auto& slot : listeners) {
             const auto place = slot->entry.priority < 0 ? result.begin() + beforeScene++ : result.end();
             result.insert(place, {{slot, &slot->entry.handler}, {}, slot});
         }
@@ -208,7 +210,7 @@ private:
     }
 
     std::shared_ptr<Contact> begin(int id, Vec2 position) {
-        const auto contact = std::make_shared<Contact>(Contact{{id, position, position, position}, {}});
+        auto contact = std::make_shared<Contact>(Contact{{id, position, position, position}, {}});
         m_contacts[id] = contact;
         for (const Receiver& receiver : receivers()) {
             if (listening(receiver) && receiver.handler->began && receiver.handler->began(contact->touch) &&
@@ -228,7 +230,7 @@ private:
         if (found == m_contacts.end()) {
             return nullptr;
         }
-        const auto contact = found->second;
+        auto contact = found->second;
         if (phase != Phase::Moved) {
             m_contacts.erase(found);
         }

@@ -12,8 +12,10 @@ constexpr int kDeepestNesting = 48;
 constexpr int kMostRepeats = 1000;
 
 std::string spellOut(std::string text, const Json& parameters) {
+    std::string placeholder;
     for (const auto& [name, value] : parameters.members) {
-        text = replaceAll(text, '{' + name + '}', value.is(Kind::Number) ? toText(value.number) : value.text);
+        placeholder.assign(1, '{').append(name).push_back('}');
+        text = replaceAll(text, placeholder, value.is(Kind::Number) ? toText(value.number) : value.text);
     }
     return text;
 }

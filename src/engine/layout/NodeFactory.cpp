@@ -24,7 +24,7 @@ void setInsets(NineSlice& slice, const NodeSpec& spec) {
 
 template <typename T>
 Ref<T> makeSprite(const NodeSpec& spec) {
-    const Ref<T> sprite = make<T>();
+    Ref<T> sprite = make<T>();
     if (!spec.picture.empty()) {
         sprite->setPicture(spec.picture);
     }
@@ -134,7 +134,7 @@ Color colorOf(const NodeSpec& spec) {
 } // namespace
 
 Ref<Node> makeNode(const NodeSpec& spec, Size space) {
-    const Ref<Node> node = makeBare(spec, space);
+    Ref<Node> node = makeBare(spec, space);
     dress(*node, spec, space);
     return node;
 }

@@ -127,12 +127,12 @@ void TextureCache::decodeLater(std::shared_ptr<Texture> texture, std::function<v
         m_director.post([texture = std::move(texture)] {});
     });
     if (!m_worker.joinable()) {
-        m_worker = std::jthread([this](std::stop_token stop) { work(stop); });
+        m_worker = std::jthread([this](const std::stop_token& stop) { work(stop); });
     }
     m_jobAdded.notify_one();
 }
 
-void TextureCache::work(std::stop_token stop) {
+void TextureCache::work(const std::stop_token& stop) {
     std::unique_lock lock(m_mutex);
     while (m_jobAdded.wait(lock, stop, [this] { return !m_jobs.empty(); }) && !stop.stop_requested()) {
         const auto job = std::move(m_jobs.front());

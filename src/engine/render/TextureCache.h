@@ -51,7 +51,7 @@ private:
 
     std::shared_ptr<Texture> texture(std::string_view file);
     void decodeLater(std::shared_ptr<Texture> texture, std::function<void(bool)> done);
-    void work(std::stop_token stop);
+    void work(const std::stop_token& stop);
 
     Director& m_director;
     std::atomic<float> m_pixelsPerUnit = 1;

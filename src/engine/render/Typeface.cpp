@@ -91,9 +91,12 @@ float Typeface::measure(const std::string& text, bool rightToLeft) {
 }
 
 Typeface::Picture Typeface::rasterize(const std::string& text, bool rightToLeft, float pixelSize) {
-    if (!m_drawing && measuringFont() && (m_drawing = open())) {
-        // Sharp along the baseline, yet spaced as it was measured.
-        TTF_SetFontHinting(m_drawing.get(), TTF_HINTING_LIGHT_SUBPIXEL);
+    if (!m_drawing && measuringFont()) {
+        m_drawing = open();
+        if (m_drawing) {
+            // Sharp along the baseline, yet spaced as it was measured.
+            TTF_SetFontHinting(m_drawing.get(), TTF_HINTING_LIGHT_SUBPIXEL);
+        }
     }
     TTF_Font* const font = m_drawing.get();
     if (!font) {

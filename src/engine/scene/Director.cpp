@@ -169,7 +169,8 @@ bool Director::saveScreenshot(const std::string& path) {
     return savePicture(m_root, path);
 }
 
-void Director::captureScreen(std::string fileName, std::function<void(bool, const std::string&)> done) {
+void Director::captureScreen(const std::string& fileName,
+                             std::function<void(bool, const std::string&)> done) {
     post([this, path = (std::filesystem::path(files().writablePath()) / fileName).string(),
           done = std::move(done)] {
         const bool saved = savePicture(m_scene, path);

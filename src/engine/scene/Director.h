@@ -95,7 +95,8 @@ public:
     bool saveScreenshot(const std::string& path);
     /// At the next step, writes the scene without the overlay to a PNG file and calls back. A relative name
     /// lies in the writable folder. It fails without a window.
-    void captureScreen(std::string fileName, std::function<void(bool saved, const std::string& path)> done);
+    void captureScreen(const std::string& fileName,
+                       std::function<void(bool saved, const std::string& path)> done);
 
     /// Null removes them. Touch hooks are set on `input()`.
     void setFrameHooks(FrameHooks* hooks) { m_hooks = hooks; }

@@ -33,11 +33,12 @@ void Node::addChild(Ref<Node> child) {
     if (!child) {
         return;
     }
-    child->removeFromParent(Cleanup::No);
-    child->m_parent = this;
-    insertChild(child);
+    Node& added = *child;
+    added.removeFromParent(Cleanup::No);
+    added.m_parent = this;
+    insertChild(std::move(child));
     if (m_presence == Presence::Inside) {
-        child->enter();
+        added.enter();
     }
 }
 

@@ -38,7 +38,10 @@ std::string CSnsSigCheck::makeSig(std::string method, const std::string& path, c
     std::ranges::transform(method, method.begin(), [](unsigned char letter) { return std::toupper(letter); });
     std::string pairs;
     for (const auto& [name, value] : parameters) {
-        pairs += (pairs.empty() ? "" : "&") + name + '=' + value;
+        if (!pairs.empty()) {
+            pairs += '&';
+        }
+        pairs.append(name).append(1, '=').append(value);
     }
     const std::string base = method + '&' + escapeForSigning(path) + '&' + escapeForSigning(pairs);
     const std::string secret = key + '&';

@@ -22,7 +22,7 @@ protected:
     NodeTest() { director().runScene(scene); }
 
     static Ref<Node> named(std::string name) {
-        const auto node = make<Node>();
+        auto node = make<Node>();
         node->setName(std::move(name));
         return node;
     }

@@ -32,7 +32,10 @@ std::string expectedSignature(const LoopbackServer::Request& request, const std:
     std::string base = "GET&%2Fbreak&";
     std::string pairs;
     for (const auto& [name, value] : request.parameters) {
-        pairs += (pairs.empty() ? "" : "&") + name + "=" + value;
+        if (!pairs.empty()) {
+            pairs += '&';
+        }
+        pairs.append(name).append(1, '=').append(value);
     }
     for (const unsigned char byte : pairs) {
         const bool plain = std::isalnum(byte) != 0 || byte == '-' || byte == '.' || byte == '_';

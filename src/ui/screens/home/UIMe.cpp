@@ -59,6 +59,7 @@ void UILanguage::_onLanguageItemSelected(const std::any& language) {
 
 void UILanguage::addList() {
     std::vector<CardList::Row> rows;
+    rows.reserve(kOfferedLanguages.size());
     for (const eLanguage language : kOfferedLanguages) {
         // A row that scrolls into view must show the pending choice, not the language in use.
         rows.push_back({eUI::CardLanguageChoice, [this, language](ItemGenerator& row) {
