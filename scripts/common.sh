@@ -19,7 +19,15 @@ install_missing() {
     [ -n "$missing" ] || return 0
 
     local as_root=()
-    [ "$(id -u)" -eq 0 ] || as_root=(sudo)
+    if [ "$(id -u)" -ne 0 ]; then
+        # A bare Debian has no sudo, and its own message would not say what to do.
+        if ! command -v sudo >/dev/null; then
+            echo "Missing:" $missing >&2
+            echo "Install them as root with apt-get, or install sudo and add yourself to its group." >&2
+            exit 1
+        fi
+        as_root=(sudo)
+    fi
     echo "Installing:" $missing >&2
     "${as_root[@]}" apt-get update -qq
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $missing
