@@ -156,6 +156,21 @@ TEST_F(BattleTest, ALongTileScoresTheRowsForWhichItIsHeld) {
     EXPECT_EQ(state().score, 2);
 }
 
+TEST_F(BattleTest, ALongTileLeftBySlidingScoresTheRowsForWhichItWasHeld) {
+    ASSERT_TRUE(begin("c2[I],d2[K]"));
+    const RowNode& row = nextTile();
+    const engine::Vec2 head = PerfectPlayer::pointOn(row, row.getLattice());
+    ASSERT_TRUE(down(0, head) && frames(24));
+
+    // The finger slides off the long tile onto the next one, which it taps.
+    const RowNode& next = *field().table().firstUntouched();
+    const engine::Vec2 beside{columnCentre(next.getLattice()), head.y};
+    ASSERT_TRUE(move(0, beside) && move(0, beside + engine::Vec2{2, 0}) && frames(2));
+    EXPECT_TRUE(next.getIsTouched());
+    EXPECT_TRUE(row.releaseDistance.has_value());
+    EXPECT_EQ(state().score, 2 + 1);
+}
+
 TEST_F(BattleTest, ALateSecondTapSplitsADoubleTileButScoresInFull) {
     ASSERT_TRUE(begin("5<c2[L],e2[L]>,d2[K]"));
     const RowNode& row = nextTile();

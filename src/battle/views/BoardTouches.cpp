@@ -99,10 +99,15 @@ void BoardTouches::touchEnd(const Touch& touch) {
 }
 
 void BoardTouches::touchCancel(const Touch& touch) {
-    if (const auto& row = m_fingers[touch.id].heldRow) {
-        schedule<AcadeTouchCmd>(m_displayTime, *row, columnBit(0), 0, TileTouchType::Finish);
-    }
+    letGo(m_fingers[touch.id]);
     m_fingers.erase(touch.id);
+}
+
+void BoardTouches::letGo(Finger& finger) const {
+    if (finger.heldRow) {
+        schedule<AcadeTouchCmd>(m_displayTime, *finger.heldRow, columnBit(0), 0, TileTouchType::Finish);
+        finger.heldRow.reset();
+    }
 }
 
 void BoardTouches::touchOnce(const Touch& touch, bool isSlide) {
@@ -131,6 +136,10 @@ void BoardTouches::touchOnce(const Touch& touch, bool isSlide) {
     if (row->getType() == RowType::Big && row == field().table().firstUntouched() &&
         spot.column != columnBit(0)) {
         logic().settlement().AddOperatePos(touch.position);
+    }
+    // A finger that slides off a long tile lets go of it, and the hold counts so far.
+    if (finger.heldRow.get() != row) {
+        letGo(finger);
     }
     finger.heldRow = row->shared_from_this();
     AcadeTouchCmd(m_displayTime, *row, spot.column, *ratio, TileTouchType::Tap).execute();

@@ -41,6 +41,8 @@ private:
     void touchEnd(const engine::Touch& touch);
     void touchCancel(const engine::Touch& touch);
     void touchOnce(const engine::Touch& touch, bool isSlide);
+    /// Queues the end of the hold of the finger's row, if it holds one.
+    void letGo(Finger& finger) const;
 
     bool checkTouchedBounus(Spot spot) const;
     static RowNode* rowAt(Spot spot);
