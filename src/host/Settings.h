@@ -17,7 +17,7 @@ enum class Outcome { Granted, Failed, Cancelled, Absent };
 using RemoteValue = std::variant<bool, double, std::string>;
 using RemoteValues = std::map<std::string, RemoteValue>;
 
-/// What the settings file chooses; docs/settings.md describes it.
+/// What the settings file chooses; the README describes it.
 struct Settings {
     Deployment deployment{};
 
