@@ -1,11 +1,22 @@
 #include "engine/render/GpuImage.h"
 
 #include "engine/io/Log.h"
-#include "engine/render/Pixels.h"
 
 #include <SDL.h>
 
+#include <utility>
+
 namespace engine {
+namespace {
+
+void copyInto(SDL_Texture* texture, const Pixels& pixels, int left, int top) {
+    if (texture) {
+        const SDL_Rect area{left, top, pixels.width, pixels.height};
+        SDL_UpdateTexture(texture, &area, pixels.bytes.data(), pixels.width * Pixels::kChannels);
+    }
+}
+
+} // namespace
 
 GpuImage::GpuImage(const std::shared_ptr<SDL_Renderer>& device, int width, int height, Use use)
     : m_device(device),
@@ -28,9 +39,16 @@ GpuImage::~GpuImage() {
 }
 
 void GpuImage::write(const Pixels& pixels, int left, int top) {
-    if (SDL_Texture* const texture = handle()) {
-        const SDL_Rect area{left, top, pixels.width, pixels.height};
-        SDL_UpdateTexture(texture, &area, pixels.bytes.data(), pixels.width * Pixels::kChannels);
+    copyInto(handle(), pixels, left, top);
+}
+
+void GpuImage::writeLater(Pixels pixels, int left, int top) {
+    m_deferred.push_back({std::move(pixels), left, top});
+}
+
+void GpuImage::upload() const {
+    for (const Write& deferred : std::exchange(m_deferred, {})) {
+        copyInto(handle(), deferred.pixels, deferred.left, deferred.top);
     }
 }
 

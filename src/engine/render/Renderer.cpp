@@ -74,17 +74,17 @@ void Renderer::drawFan(const DrawState& state, const SpriteFrame& frame, std::sp
     if (!frame) {
         addFan(state, nullptr, {}, corners, blend);
     } else if (const GpuImage* const image = frame.texture->image(*this); image && image->handle()) {
-        addFan(state, image->handle(), sharesOf(frame.rect, frame.texture->size()), corners, blend);
+        addFan(state, image, sharesOf(frame.rect, frame.texture->size()), corners, blend);
     }
 }
 
 void Renderer::drawImage(const DrawState& state, const GpuImage& image, const Rect& part, const Rect& box) {
     if (image.handle()) {
-        addFan(state, image.handle(), sharesOf(part, sizeOf(image)), cornersOf(box), {});
+        addFan(state, &image, sharesOf(part, sizeOf(image)), cornersOf(box), {});
     }
 }
 
-void Renderer::addFan(const DrawState& state, SDL_Texture* texture, const Rect& shares,
+void Renderer::addFan(const DrawState& state, const GpuImage* image, const Rect& shares,
                       std::span<const Corner> corners, Blend blend) {
     constexpr int kTriangle = 3;
     const int count = static_cast<int>(corners.size());
@@ -109,8 +109,8 @@ void Renderer::addFan(const DrawState& state, SDL_Texture* texture, const Rect& 
     }
 
     const Batch* const open = m_batches.empty() ? nullptr : &m_batches.back();
-    if (!open || open->texture != texture || open->blend != blend || open->clip != m_clip) {
-        m_batches.push_back({texture, blend, m_clip, first, m_indices.size()});
+    if (!open || open->image != image || open->blend != blend || open->clip != m_clip) {
+        m_batches.push_back({image, blend, m_clip, first, m_indices.size()});
     }
     Batch& batch = m_batches.back();
     const int hub = std::exchange(batch.vertexCount, batch.vertexCount + count);
@@ -211,6 +211,11 @@ void Renderer::flush(FrameHooks* hooks) {
 
 void Renderer::submit(const Batch& batch, FrameHooks* hooks) {
     SDL_Renderer* const device = m_device.get();
+    SDL_Texture* const texture = batch.image ? batch.image->handle() : nullptr;
+    // What the frame wrote into the image goes in at its first batch, before any drawing from it is queued.
+    if (batch.image) {
+        batch.image->upload();
+    }
     {
         const HookScope clipping(hooks, &FrameHooks::OnFillCustomBegin, &FrameHooks::OnFillCustomEnd);
         const int left = nearest(batch.clip.x);
@@ -224,8 +229,8 @@ void Renderer::submit(const Batch& batch, FrameHooks* hooks) {
     {
         const HookScope setting(hooks, &FrameHooks::OnFillQuadBegin, &FrameHooks::OnFillQuadEnd);
         const auto setMode = [&](SDL_BlendMode mode) {
-            return (batch.texture ? SDL_SetTextureBlendMode(batch.texture, mode)
-                                  : SDL_SetRenderDrawBlendMode(device, mode)) == 0;
+            return (texture ? SDL_SetTextureBlendMode(texture, mode)
+                            : SDL_SetRenderDrawBlendMode(device, mode)) == 0;
         };
         // SDL's software renderer knows only its own modes; with them, what is translucent comes out darker.
         if (!setMode(blendMode(batch.blend))) {
@@ -237,7 +242,7 @@ void Renderer::submit(const Batch& batch, FrameHooks* hooks) {
     const Vertex& first = m_vertices[batch.firstVertex];
     constexpr int kStride = sizeof(Vertex);
     static_assert(sizeof(Color) == sizeof(SDL_Color));
-    SDL_RenderGeometryRaw(device, batch.texture, &first.position.x, kStride,
+    SDL_RenderGeometryRaw(device, texture, &first.position.x, kStride,
                           reinterpret_cast<const SDL_Color*>(&first.color), kStride, &first.texturePoint.x,
                           kStride, batch.vertexCount, &m_indices[batch.firstIndex], batch.indexCount,
                           sizeof(int));

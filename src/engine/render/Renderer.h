@@ -63,7 +63,7 @@ private:
     };
 
     struct Batch {
-        SDL_Texture* texture = nullptr;
+        const GpuImage* image = nullptr; ///< Null for a fill.
         Blend blend;
         Rect clip;
         std::size_t firstVertex = 0;
@@ -72,7 +72,7 @@ private:
         int indexCount = 0;
     };
 
-    void addFan(const DrawState& state, SDL_Texture* texture, const Rect& shares,
+    void addFan(const DrawState& state, const GpuImage* image, const Rect& shares,
                 std::span<const Corner> corners, Blend blend);
     void visit(Node& tree, Size area, const Rect& viewport);
     void clear(Color ground);

@@ -25,17 +25,18 @@ const WordAtlas::Entry& WordAtlas::entry(Renderer& renderer, const std::shared_p
         return entry;
     }
     entry.pixelSize = std::min({pixelSize, kLargestPixelSize, kWidestWord / std::max(word->width, 1.0f)});
-    const auto [pixels, offset] = word->face->rasterize(word->text, word->rightToLeft, entry.pixelSize);
+    auto [pixels, offset] = word->face->rasterize(word->text, word->rightToLeft, entry.pixelSize);
     if (pixels.empty() || pixels.width > kPageSide || pixels.height > kPageSide) {
         return entry;
     }
     Shelf& shelf = shelfFor(renderer, pixels);
-    shelf.page->write(pixels, shelf.used, shelf.top);
     entry.page = shelf.page;
     entry.part = {static_cast<float>(shelf.used), static_cast<float>(shelf.top),
                   static_cast<float>(pixels.width), static_cast<float>(pixels.height)};
     entry.offset = offset;
-    shelf.used += pixels.width;
+    // The page is most likely still being drawn from for the frame before.
+    shelf.page->writeLater(std::move(pixels), shelf.used, shelf.top);
+    shelf.used += static_cast<int>(entry.part.width);
     return entry;
 }
 

@@ -139,6 +139,33 @@ TEST_F(DrawingTest, InkFillsTheTextBoxInEveryScript) {
     }
 }
 
+// A word reaches the device when it is drawn, which may be frames after it was first rasterised.
+TEST_F(DrawingTest, AWordFirstCutOffShowsWhenItComesIntoView) {
+    Node* const window = place<Node>({0, 0}, Size{150, 200});
+    window->setClipping(true);
+    auto* const label = window->add<Label>("Hold 120", "regular", 60.0f);
+    label->setAnchor({0, 0});
+    label->setPosition({50, 50});
+    label->setColor(kBlack);
+    const auto inkBetween = [&](float left, float right) {
+        int inked = 0;
+        for (int x = static_cast<int>(left); x < static_cast<int>(right); ++x) {
+            for (int y = 50; y < 50 + static_cast<int>(label->height()); ++y) {
+                inked += at(x, y).r < kOpaque / 2 ? 1 : 0;
+            }
+        }
+        return inked;
+    };
+    shoot();
+    ASSERT_GT(inkBetween(50, 150), 0);
+    ASSERT_EQ(inkBetween(150, label->worldBox().right()), 0);
+    director().draw();
+
+    window->setSize({500, 200});
+    shoot();
+    EXPECT_GT(inkBetween(150, label->worldBox().right()), 0);
+}
+
 TEST_F(DrawingTest, CaptureLeavesOutTheOverlayAndAnswersAtTheNextStep) {
     director().overlay().add<Fill>(kRed, kScreenSize);
     std::string saved;
