@@ -112,6 +112,7 @@ void UIRecomend::Notify(Payload record) {
     if (hall->state == HallState::SecondOpen) {
         const LanguageManage& texts = LanguageManage::getInstance();
         sprite("icon_hall").setPicture("icon_hallunlock_silver.png");
+        // Translations never replace English texts, so English keeps this title, spelling and all.
         label("title").setText(texts.isEnglish() ? "SKilled Challenge unlocked!"
                                                  : texts.getlanguageData("Text_you_unlocked2"));
     }

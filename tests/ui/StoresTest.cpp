@@ -1,0 +1,76 @@
+#include "core/TopBarInfo.h"
+#include "support/PlayerTest.h"
+
+namespace melorune {
+namespace {
+
+using StoreEventKind = TopBarInfo::StoreEventKind;
+
+class StoresTest : public PlayerTest {
+protected:
+    /// A fresh diamond store that has not been able to ask for its prices, and is then handed `priceList`.
+    bool openStoreWith(const std::string& priceList) {
+        if (!click("Button_diamond") || !isOpen(eUI::StoreDiamond)) {
+            return false;
+        }
+        UIManager::instance().notify(
+            eUI::StoreDiamond,
+            TopBarInfo{.storeEvent = TopBarInfo::StoreEvent{StoreEventKind::PriceList, priceList}});
+        return seconds(1);
+    }
+
+    /// The diamonds of each pack that shows, or 0 for a pack that does not.
+    std::vector<int> shownPacks() const {
+        std::vector<int> packs;
+        for (const char* pack : {"1", "2", "3"}) {
+            packs.push_back(find(std::string("Panel_") + pack) != nullptr
+                                ? std::stoi(text(std::string("num_diamond") + pack))
+                                : 0);
+        }
+        return packs;
+    }
+};
+
+struct PriceListCase {
+    const char* name;
+    std::string priceList;
+    std::vector<int> packs;
+    bool covered; ///< Whether the curtain stays over the packs.
+};
+
+TEST_F(StoresTest, APriceListFillsThePanelsByPositionAndStopsAtItsFirstFault) {
+    const std::vector<PriceListCase> cases{
+        {"a fourth product is left out",
+         R"([{"productId":"diamond_003","price":"3"},{"productId":"diamond_001","price":"1"},
+             {"productId":"diamond_002","price":"2"},{"productId":"diamond_009","price":"9"}])",
+         {110, 10, 53},
+         false},
+        {"an unknown product ends the walk",
+         R"([{"productId":"diamond_002","price":"2"},{"productId":"diamond_009","price":"9"},
+             {"productId":"diamond_003","price":"3"}])",
+         {53, 0, 0},
+         true},
+        {"a product without a price ends the walk",
+         R"([{"productId":"diamond_001","price":"1"},{"productId":"diamond_002"}])",
+         {10, 0, 0},
+         true},
+        {"an element that is no object keeps its place",
+         R"([7,{"productId":"diamond_001","price":"1"}])",
+         {0, 10, 0},
+         false},
+        {"a list that is no array", R"({"productId":"diamond_001","price":"1"})", {0, 0, 0}, true},
+    };
+    settings().online = false;
+    ASSERT_TRUE(begin());
+    for (const PriceListCase& each : cases) {
+        SCOPED_TRACE(each.name);
+        ASSERT_TRUE(openStoreWith(each.priceList));
+        EXPECT_EQ(shownPacks(), each.packs);
+        EXPECT_EQ(find("Panel_curtain_0") != nullptr, each.covered);
+        EXPECT_FALSE(isOpen(eUI::LoadingMask));
+        ASSERT_TRUE(click("Button_1"));
+    }
+}
+
+} // namespace
+} // namespace melorune
