@@ -132,6 +132,10 @@ void CLogic::TouchArena(int hall) {
 }
 
 bool CLogic::payForRun(int level, int lives) {
+    // Two fingers on two play buttons would pay twice for the one run that is then played.
+    if (GameStateController::shared().isChanging()) {
+        return false;
+    }
     if (!BattleField::isPlayable(level)) {
         engine::log::warning("level ", level, " is unknown or has no playable music");
         return false;

@@ -33,6 +33,15 @@ TEST_F(FlowTest, ARunCostsItsLivesAndGivesThemBackUntilItsFirstTap) {
     EXPECT_EQ(state().lives, 1);
 }
 
+TEST_F(FlowTest, TwoPlayButtonsTouchedInOneFrameCostOneRun) {
+    ASSERT_TRUE(begin());
+    const int lives = state().lives;
+    logic().TouchLevel(1);
+    logic().TouchLevel(2);
+    ASSERT_TRUE(until(eUI::BattleHud));
+    EXPECT_EQ(state().lives, lives - 1);
+}
+
 TEST_F(FlowTest, APauseHoldsTheBoardAndQuittingSettlesNothing) {
     ASSERT_TRUE(begin() && level(1) && play(4));
     const int launches = CUserData::instance().GetStartTimes();
