@@ -12,6 +12,7 @@
 #include "engine/io/Files.h"
 #include "engine/scene/Scheduler.h"
 #include "services/online/CGameNet.h"
+#include "services/plugins/CExpPlugin.h"
 #include "services/plugins/Diamond_SouceFrom.h"
 #include "sound/CMusicManager.h"
 #include "sound/SimpleAudioMixEngine.h"
@@ -52,6 +53,7 @@ void GameClient::EndGame() {
     m_tick.cancel();
     if (m_logic) {
         m_logic->settlement().settleBeforeExit();
+        plugin<CExpPlugin>().announceBeforeExit();
     }
     GameEngine::instance().endEngine();
 }

@@ -1,6 +1,7 @@
 #include "core/CLogic.h"
 #include "data/player/CLevelRecord.h"
 #include "services/plugins/CEnergyPlugin.h"
+#include "services/plugins/CExpPlugin.h"
 #include "support/PlayerTest.h"
 #include "ui/UIBase.h"
 
@@ -40,6 +41,17 @@ TEST_F(FlowTest, TwoPlayButtonsTouchedInOneFrameCostOneRun) {
     logic().TouchLevel(2);
     ASSERT_TRUE(until(eUI::BattleHud));
     EXPECT_EQ(state().lives, lives - 1);
+}
+
+TEST_F(FlowTest, ALevelReachedJustBeforeQuittingStillPaysItsLives) {
+    ASSERT_TRUE(begin());
+    plugin<CEnergyPlugin>().decreaseEnergy(10);
+    const int lives = state().lives;
+    ASSERT_TRUE(plugin<CExpPlugin>().increaseEx(100));
+
+    ASSERT_TRUE(startAtHome());
+    EXPECT_EQ(state().level, 2);
+    EXPECT_GT(state().lives, lives);
 }
 
 TEST_F(FlowTest, APauseHoldsTheBoardAndQuittingSettlesNothing) {

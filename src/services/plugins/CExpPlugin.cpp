@@ -63,6 +63,12 @@ void CExpPlugin::Update(float) {
     }
 }
 
+void CExpPlugin::announceBeforeExit() {
+    if (std::exchange(m_announceAt, std::nullopt)) {
+        CPluginManager::instance().notifyLevelChanged(m_level);
+    }
+}
+
 TopBarInfo::Level CExpPlugin::levelInfo() const {
     return {.level = m_level,
             .previousLevel = m_previousLevel,

@@ -21,6 +21,8 @@ public:
 
     std::string_view GetKind() const override { return kKind; }
     void Update(float dt) override;
+    /// The game is closing: a new level that is still to be announced pays its lives and opens its songs now.
+    void announceBeforeExit();
 
     int level() const { return m_level; }
     /// Within the current level.
