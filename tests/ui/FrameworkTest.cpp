@@ -1,8 +1,10 @@
 #include "data/player/CUserData.h"
+#include "data/tables/CSVFile.h"
 #include "engine/widgets/Button.h"
 #include "support/GameTest.h"
 #include "ui/UIManager.h"
 #include "ui/cards/ItemGenerator.h"
+#include "ui/text/CLanguageManager.h"
 #include "ui/text/LanguageManage.h"
 
 #include <cmath>
@@ -109,6 +111,39 @@ TEST_F(FrameworkTest, ABindingTranslatesEachNameOfAGroupByItsKey) {
     EXPECT_NE(first->text(), "Home");
     EXPECT_EQ(notAButton->text(), "Challenge");
     EXPECT_FLOAT_EQ(notAButton->fontSize(), kDesignSize);
+}
+
+TEST_F(FrameworkTest, ASkinFindsAWidgetUnderItsLayoutOrElseUnderTheParentLayout) {
+    ASSERT_TRUE(
+        startAtHome([] { CUserData::instance().setLanguageType(static_cast<int>(eLanguage::German)); }));
+    CSVFile fonts;
+    CSVFile widgets;
+    // German is the thirteenth cell.
+    fonts.parse("id,,,,key,,,,,,,,DE\n"
+                "heading,,,,font_name_id,,,,,,,,fonts/Dax-Medium.otf\n"
+                "heading,,,,font_scale_id,,,,,,,,26\n");
+    widgets.parse("ui_key,ui_parent,widget,text_id,font_name_id,font_scale_id\n"
+                  "base,...,title,text_home,heading,heading\n"
+                  "page,base,caption,text_music,,\n");
+    CLanguageManager& skins = CLanguageManager::instance();
+    skins.loadData(&fonts, &widgets);
+
+    const auto root = engine::make<engine::Node>();
+    auto* const title = root->add<engine::Label>("Home", "regular", 30);
+    title->setName("title");
+    auto* const caption = root->add<engine::Button>()->add<engine::Label>("Music", "regular", 20);
+    caption->setName("caption");
+    auto* const unknown = root->add<engine::Label>("Other", "regular", 20);
+    unknown->setName("other");
+    skins.replaceAllWidgetFont("page", root.get());
+
+    EXPECT_EQ(title->text(), skins.getLanguageTextByKey("text_home"));
+    EXPECT_EQ(title->font(), "fonts/Dax-Medium.otf");
+    EXPECT_FLOAT_EQ(title->fontSize(), 26);
+    EXPECT_EQ(caption->text(), skins.getLanguageTextByKey("text_music"));
+    EXPECT_EQ(caption->font(), "regular") << "a widget without a font id keeps its font";
+    EXPECT_EQ(unknown->text(), "Other");
+    EXPECT_NE(title->text(), "Home");
 }
 
 } // namespace
