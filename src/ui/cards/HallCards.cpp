@@ -20,13 +20,10 @@ namespace {
 constexpr std::string_view kChallengeButton = "Button_challenge_view ";
 constexpr std::string_view kFiguresTimer = "figures";
 
-constexpr float kFiguresSeconds = 3;
-constexpr float kUnitGap = 16;
-
-// Around how many people play, for want of rank data.
-constexpr int kOpenHallCrowd = 50'000;
-constexpr int kReplayCrowd = 30'000;
-constexpr int kSmallCrowd = 5'000;
+constexpr HallCard::Following kOpenHall{.fallbackOnlineBase = 50'000, .interval = 3, .unitGap = 16};
+constexpr HallCard::Following kLockedHall{.fallbackOnlineBase = 5'000, .interval = 3, .unitGap = 18};
+constexpr HallCard::Following kReplayedHall{.fallbackOnlineBase = 30'000, .interval = 1, .unitGap = 18};
+constexpr HallCard::Following kInvitingHall{.fallbackOnlineBase = 5'000, .interval = 3, .unitGap = 16};
 
 // In the order of `HallCard::Medal`.
 constexpr std::array kMedalFrames{std::pair{"bg_hall_metal_bronze.png", "icon_hall_metal_bronze.png"},
@@ -73,12 +70,12 @@ void HallCard::showMedal(Medal medal) {
     sprite("icon_metal").setPicture(icon);
 }
 
-void HallCard::followHall(int hallId, int fallbackOnlineBase, float interval) {
+void HallCard::followHall(int hallId, Following following) {
     m_hallId = hallId;
-    m_fallbackOnlineBase = fallbackOnlineBase;
+    m_following = following;
     updateOnlinePeople();
     every(
-        interval, [this] { updateOnlinePeople(); }, kFiguresTimer);
+        following.interval, [this] { updateOnlinePeople(); }, kFiguresTimer);
 }
 
 void HallCard::onExit() {
@@ -90,7 +87,7 @@ int HallCard::updateBase() const {
     constexpr std::int64_t kLargestCrowd = 1'000'000'000;
     const RankModle model = plugin<CWorldRankPlugin>().getModleByMode(m_hallId);
     const std::int64_t crowd = std::int64_t{model.players} + model.correct;
-    return crowd > 0 ? static_cast<int>(std::min(crowd, kLargestCrowd)) : m_fallbackOnlineBase;
+    return crowd > 0 ? static_cast<int>(std::min(crowd, kLargestCrowd)) : m_following.fallbackOnlineBase;
 }
 
 float HallCard::ownBestSpeed() const {
@@ -117,7 +114,7 @@ void HallCard::showSpeed(std::string_view figureName, std::string_view unitName,
     engine::Label& unit = label(unitName);
     figure.setText(speedText(speed));
     figure.setVisible(speed > 0);
-    unit.setX(figure.x() + kUnitGap + unit.textBox().width);
+    unit.setX(figure.x() + m_following.unitGap + unit.textBox().width);
     unit.setVisible(speed > 0);
 }
 
@@ -147,7 +144,7 @@ void ItemHallStart::Notify(Payload record) {
     if (const auto* const hall = record.as<CHallInfo>()) {
         showMedal(hall->state == HallState::SecondOpen ? Medal::Silver : Medal::Bronze);
         showText("Text_rank_hall", rankOf(*hall));
-        followHall(hall->id, kOpenHallCrowd, kFiguresSeconds);
+        followHall(hall->id, kOpenHall);
         reportNewWorldBest();
     }
 }
@@ -168,7 +165,7 @@ void ItemHallLocked::Notify(Payload record) {
         showNumber("Text_num_level", hall->needLevel);
         node("Text_num_level")
             .setY(m_levelY - (LanguageManage::getInstance().isEnglish() ? 0 : kTranslatedLevelDrop));
-        followHall(hall->id, kSmallCrowd, kFiguresSeconds);
+        followHall(hall->id, kLockedHall);
     }
 }
 
@@ -202,7 +199,7 @@ void ItemHomeHallPlay::Notify(Payload record) {
              skilled ? "Text_you_unlocked2" : "Text_you_unlocked");
     translate("Text_home_congratulations", "Text_home_congratulations");
     translate("Text_challenge", "Text_challenge");
-    followHall(hall->id, kSmallCrowd, kFiguresSeconds);
+    followHall(hall->id, kInvitingHall);
 }
 
 bool ItemHomeHallView::init() {
@@ -237,7 +234,7 @@ bool ItemHallReplay::init() {
 
 void ItemHallReplay::Notify(Payload record) {
     if (const int* const hallId = record.as<int>()) {
-        followHall(*hallId, kReplayCrowd, 1);
+        followHall(*hallId, kReplayedHall);
     }
 }
 

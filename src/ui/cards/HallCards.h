@@ -13,6 +13,16 @@ std::optional<float> worldBestSpeed(int hallId);
 /// A card of a hall challenge. All share one layout, and a frame of its timeline is each one's look.
 class HallCard : public UIItem {
 public:
+    /// How a kind of card shows the figures of its hall.
+    struct Following {
+        /// Around how many people are said to play, for want of rank data.
+        int fallbackOnlineBase;
+        /// Seconds between two refreshes.
+        float interval;
+        /// Between a speed and its unit.
+        float unitGap;
+    };
+
     /// How many are said to be playing: a figure that swings by a hundredth around `base` every two minutes.
     static int getOnlineNumber(int base, std::int64_t unixSeconds);
 
@@ -26,7 +36,7 @@ protected:
     void showMedal(Medal medal);
 
     /// Shows a hall's figures now, and again at every interval for as long as the card is in the scene.
-    void followHall(int hallId, int fallbackOnlineBase, float interval);
+    void followHall(int hallId, Following following);
     virtual void updateOnlinePeople();
     /// Tells the server when the player's best beats the world's.
     void reportNewWorldBest() const;
@@ -40,7 +50,7 @@ private:
     void showSpeed(std::string_view figureName, std::string_view unitName, float speed);
 
     int m_hallId = 0;
-    int m_fallbackOnlineBase = 0;
+    Following m_following{};
 };
 
 /// An open hall on the hall page. Takes a `CHallInfo`.
