@@ -50,6 +50,16 @@ TEST_F(ResultsTest, ARunPaysTheSameWheneverTheGameIsClosed) {
     EXPECT_THAT(outcomes, ::testing::Each(outcomes.front()));
 }
 
+TEST_F(ResultsTest, TheDaysLastVideoPaysAndGivesWayToTheFirstPurchaseGift) {
+    ASSERT_TRUE(startAtHome([] { CUserData::instance().SetVideoAdCount("4;0"); }));
+    ASSERT_TRUE(playToResult(1, 3) && seconds(3) && shows("Free") && !shows("Gift"));
+    ASSERT_TRUE(press("Button_ad") && seconds(10));
+    EXPECT_GT(state().diamonds, 0);
+    EXPECT_FALSE(isOpen(eUI::MoreDiamond));
+    EXPECT_FALSE(shows("Free"));
+    EXPECT_TRUE(shows("Gift"));
+}
+
 TEST_F(ResultsTest, EachRunSharesItsOwnPictureAndThePageComesBack) {
     config().window = engine::kScreenSize;
     ASSERT_TRUE(begin());

@@ -143,27 +143,30 @@ void ResultPage::flyGold(float delay) {
     after(delay, [this] { m_topBar->runCoinAnimate(node("reward_icon").worldBox().center()); });
 }
 
-void ResultPage::showOffer(std::string_view file, std::function<void()> onTap) {
+void ResultPage::showOffer(std::string_view file, std::function<void()> onTap, int firstFrame) {
     m_offer = engine::loadLayout(file);
     if (m_offer) {
         m_offer->setPosition(kOfferPlace);
-        m_offer->timeline().play();
+        m_offer->timeline().play(firstFrame, m_offer->timeline().lastFrame());
         node<engine::Button>(*m_offer, "Button_ad").onClick(std::move(onTap));
         root().addChild(m_offer);
     }
 }
 
-void ResultPage::offerGift() {
+void ResultPage::offerGift(int firstFrame) {
     if (!plugin<CRechargePlugin>().IsFristRecharge()) {
         return;
     }
     const CLevel* const level = CLevelManager::instance().GetLevel(result().levelId);
     const int songId = level ? level->music.getMid() : 0;
     reportResultGift(m_kind.giftShown, m_kind.hall, songId);
-    showOffer("Node_ani_gift.csb", [this, songId] {
-        reportResultGift(m_kind.giftTapped, m_kind.hall, songId);
-        openDiamondStore(m_kind.giftSource);
-    });
+    showOffer(
+        "Node_ani_gift.csb",
+        [this, songId] {
+            reportResultGift(m_kind.giftTapped, m_kind.hall, songId);
+            openDiamondStore(m_kind.giftSource);
+        },
+        firstFrame);
 }
 
 void ResultPage::_onVideoOver(bool watched) {
@@ -181,7 +184,7 @@ void ResultPage::_refreshOnVideoOver() {
     if (m_offersVideo && !m_video.ads().hasVideoChance()) {
         m_offersVideo = false;
         root().removeChild(m_offer);
-        offerGift();
+        offerGift(m_kind.giftAfterVideoFrame);
     }
 }
 

@@ -36,6 +36,8 @@ protected:
         PlayAction giftShown;
         PlayAction giftTapped;
         PlayAction interstitial;
+        int giftAfterVideoFrame; ///< Where the gift's animation begins when it takes the used-up video's
+                                 ///< place.
     };
 
     explicit ResultPage(const Kind& kind);
@@ -75,8 +77,8 @@ protected:
     RewardVideo m_video;
 
 private:
-    void showOffer(std::string_view file, std::function<void()> onTap);
-    void offerGift();
+    void showOffer(std::string_view file, std::function<void()> onTap, int firstFrame = 0);
+    void offerGift(int firstFrame = 0);
     void _onVideoOver(bool watched);
     void _refreshOnVideoOver();
 

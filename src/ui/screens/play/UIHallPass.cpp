@@ -48,7 +48,8 @@ UIHallPass::UIHallPass()
                   .giftSource = Diamond_SouceFrom::HallResultGift,
                   .giftShown = PlayAction::HallGiftShown,
                   .giftTapped = PlayAction::HallGiftTapped,
-                  .interstitial = PlayAction::HallInterstitial}) {}
+                  .interstitial = PlayAction::HallInterstitial,
+                  .giftAfterVideoFrame = 0}) {}
 
 bool UIHallPass::init() {
     if (!openPage("hall_pass.csb")) {
@@ -106,7 +107,7 @@ void UIHallPass::showResult() {
 
     const bool newBest = result().runSpeed >= result().bestSpeed;
     if (newBest) {
-        showBestIcon(markDelay(1), sound::kNewBest);
+        showBestIcon(0, sound::kNewBest);
     }
     showButtonGroup(newBest ? "buttongroup_share" : "buttongroup_again");
     const bool offers = CCloudData::instance().isHonorAds();

@@ -41,7 +41,8 @@ UISuccess::UISuccess()
                   .giftSource = Diamond_SouceFrom::SongResultGift,
                   .giftShown = PlayAction::SongGiftShown,
                   .giftTapped = PlayAction::SongGiftTapped,
-                  .interstitial = PlayAction::SongInterstitial}) {}
+                  .interstitial = PlayAction::SongInterstitial,
+                  .giftAfterVideoFrame = 30}) {}
 
 bool UISuccess::init() {
     if (!openPage("nomal_pass.csb")) {
