@@ -69,6 +69,9 @@ KWaveMixEngine::~KWaveMixEngine() {
 }
 
 bool KWaveMixEngine::Init() {
+    // A mixer that starts again measures the gap again before it takes a note.
+    m_mixingThread = {};
+    m_ready = false;
     m_policyLoaded = m_policy.init();
     if (!m_policyLoaded) {
         m_policy.onError(MixError::NoPolicy);
