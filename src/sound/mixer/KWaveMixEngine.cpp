@@ -38,6 +38,7 @@ constexpr const char* kCaptureName = "outmix_save";
 constexpr const char* kCaptureFile = "wavemix.wav";
 
 /// The step by which the play position moves most often, the smallest of equals; 0 when it stands still.
+/// A position that falls back ends the count, since the step across it says nothing.
 int DetectGap(const std::stop_token& stop, KNativeAudioTrackPlayer& probe) {
     std::map<int, int> timesSeen;
     int previous = probe.getPosition();
@@ -45,7 +46,11 @@ int DetectGap(const std::stop_token& stop, KNativeAudioTrackPlayer& probe) {
     for (int look = 0, steps = 0; look < kProbeLooks && steps < kProbeSteps && !stop.stop_requested();
          ++look) {
         std::this_thread::sleep_for(kProbeInterval);
-        if (const int position = probe.getPosition(); position > previous) {
+        const int position = probe.getPosition();
+        if (position < previous) {
+            break;
+        }
+        if (position > previous) {
             ++timesSeen[position - std::exchange(previous, position)];
             ++steps;
         }
@@ -64,6 +69,9 @@ KWaveMixEngine::~KWaveMixEngine() {
 }
 
 bool KWaveMixEngine::Init() {
+    // A mixer that starts again measures the gap again before it takes a note.
+    m_mixingThread = {};
+    m_ready = false;
     m_policyLoaded = m_policy.init();
     if (!m_policyLoaded) {
         m_policy.onError(MixError::NoPolicy);

@@ -112,6 +112,14 @@ TEST_F(WaveMixEngineTest, APauseSilencesANoteAndAResumeLetsItRingOn) {
     EXPECT_GT(peakOf(m_heard), 500);
 }
 
+TEST_F(WaveMixEngineTest, AMixerThatStartsAgainMeasuresTheGapAgainAndMixesOn) {
+    start({"c1"});
+    start({"c1"});
+    ASSERT_TRUE(play("c1"));
+    listen(8);
+    EXPECT_GT(peakOf(m_heard), 500);
+}
+
 TEST_F(WaveMixEngineTest, ADeviceThatNeverMovesEndsMixing) {
     ASSERT_TRUE(m_mixer.Init());
     ASSERT_TRUE(eventually([this] { return !m_mixer.IsMixing(); }));
