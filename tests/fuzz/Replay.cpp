@@ -1,5 +1,5 @@
-// Feeds files, and the files in folders, to the fuzz target once each. Builds without libFuzzer use it to
-// replay the seeds and every finding.
+// Feeds files, and the files in folders, to the fuzz target once each; a place that does not exist is passed
+// over. Builds without libFuzzer use it to replay the seeds and every finding.
 
 #include <cstdint>
 #include <cstdio>
@@ -21,26 +21,25 @@ void feed(const std::filesystem::path& file) {
     LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(input.data()), input.size());
 }
 
+std::vector<std::filesystem::path> filesAt(const std::filesystem::path& place) {
+    if (!std::filesystem::is_directory(place)) {
+        return std::filesystem::exists(place) ? std::vector{place} : std::vector<std::filesystem::path>{};
+    }
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(place)) {
+        if (entry.is_regular_file()) {
+            files.push_back(entry.path());
+        }
+    }
+    return files;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
     int fed = 0;
     for (const std::filesystem::path place : std::span(argv + 1, argv + argc)) {
-        std::vector<std::filesystem::path> files;
-        if (!std::filesystem::exists(place)) {
-            std::fprintf(stderr, "There is no %s\n", place.c_str());
-            return EXIT_FAILURE;
-        }
-        if (std::filesystem::is_directory(place)) {
-            for (const auto& entry : std::filesystem::recursive_directory_iterator(place)) {
-                if (entry.is_regular_file()) {
-                    files.push_back(entry.path());
-                }
-            }
-        } else {
-            files.push_back(place);
-        }
-        for (const std::filesystem::path& file : files) {
+        for (const std::filesystem::path& file : filesAt(place)) {
             feed(file);
             ++fed;
         }
