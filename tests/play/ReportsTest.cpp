@@ -1,3 +1,4 @@
+#include "sound/SimpleAudioMixEngine.h"
 #include "support/Collector.h"
 #include "support/PlayerTest.h"
 
@@ -21,6 +22,8 @@ TEST_F(ReportsTest, AVisitReachesTheCollectorWithItsValues) {
     ASSERT_TRUE(click("Button_life") && click("Button_buy1") && press("Button_buy4") && seconds(10));
     ASSERT_TRUE(open(eUI::CardLockedPay) && seconds(1) && click("Button_pay") && open(eUI::HomeTab));
     ASSERT_TRUE(playToResult(1, 12) && seconds(3));
+    // The sound's threads and the uploader meet the game's in the same visit.
+    EXPECT_TRUE(SimpleAudioMixEngine::getInstance().IsMixing());
     ASSERT_TRUE(hall(901) && play(20) && wrong() && until(eUI::HallPass) && seconds(3));
     ASSERT_TRUE(open(eUI::HomeTab) && open(eUI::ExitGame) && seconds(1));
     press("Button_quit");

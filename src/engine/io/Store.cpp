@@ -283,9 +283,22 @@ void Store::remove(std::string_view key) {
     }
 }
 
+Store::Batch::Batch(Store& store) : m_store(store) {
+    const std::scoped_lock lock(m_store.m_mutex);
+    ++m_store.m_openBatches;
+}
+
+Store::Batch::~Batch() {
+    {
+        const std::scoped_lock lock(m_store.m_mutex);
+        --m_store.m_openBatches;
+    }
+    m_store.flush();
+}
+
 bool Store::flush() {
     const std::scoped_lock lock(m_mutex);
-    if (m_changedKeys.empty()) {
+    if (m_changedKeys.empty() || m_openBatches > 0) {
         return true;
     }
     if (!m_database || !m_database->save(m_changedKeys, m_values)) {

@@ -26,6 +26,19 @@ public:
     /// A flag is kept as the whole number 0 or 1.
     using Value = std::variant<std::int64_t, double, std::string, Bytes>;
 
+    /// Holds back every flush while it lives, so that changes which belong together, such as a price and what
+    /// it buys, reach the disk in one transaction or not at all. Batches nest; the last to end flushes.
+    class Batch {
+    public:
+        explicit Batch(Store& store);
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+    private:
+        Store& m_store;
+    };
+
     /// Opens or creates the store. A damaged file is set aside under another name and an empty store begun.
     explicit Store(const std::filesystem::path& file);
     ~Store();
@@ -49,7 +62,8 @@ public:
     void remove(std::string_view key);
 
     /// Saves all changes as one transaction, which survives a kill of the process. It costs next to nothing
-    /// when there are none. After a failure the changes stay pending for the next flush.
+    /// when there are none. After a failure the changes stay pending for the next flush. During a `Batch` it
+    /// leaves them pending for the batch's end.
     bool flush();
 
     /// False when the file could be neither opened nor made; values then last only as long as this object.
@@ -65,6 +79,7 @@ private:
     mutable std::mutex m_mutex;
     std::map<std::string, Value, std::less<>> m_values;
     std::set<std::string, std::less<>> m_changedKeys;
+    int m_openBatches = 0;
     std::unique_ptr<Database> m_database;
     std::filesystem::path m_setAsideAs;
 };

@@ -3,6 +3,7 @@
 #include "core/CLogic.h"
 #include "data/player/CPlayerManger.h"
 #include "engine/audio/AudioPlayer.h"
+#include "engine/io/Store.h"
 #include "engine/scene/Particles.h"
 #include "services/plugins/CEconomyPlugin.h"
 #include "ui/Sounds.h"
@@ -157,6 +158,8 @@ void PaidSongCard::onTouch() {
         reportPlayed();
     } else if (state() == m_lockedState) {
         _reportMusicData(SongAction::LockedTapped);
+        // The price and the song are kept together, or a kill in between would lose one of them.
+        const engine::Store::Batch purchase(engine::store());
         if (buy()) {
             storeState(m_boughtState);
             _reportMusicData(SongAction::Bought);

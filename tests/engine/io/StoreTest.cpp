@@ -73,6 +73,31 @@ TEST_F(StoreTest, AFlushedValueSurvivesAKill) {
     EXPECT_FALSE(store.contains("pending"));
 }
 
+TEST_F(StoreTest, ABatchReachesTheDiskWholeOrNotAtAll) {
+    EXPECT_EXIT(
+        {
+            Store store(m_file);
+            {
+                const Store::Batch purchase(store);
+                store.setInt("paid", 1);
+                store.flush();
+                store.setInt("granted", 1);
+            }
+            const Store::Batch outer(store);
+            {
+                const Store::Batch inner(store);
+                store.setInt("half", 1);
+            }
+            store.flush();
+            std::raise(SIGKILL);
+        },
+        ::testing::KilledBySignal(SIGKILL), "");
+    const Store store(m_file);
+    EXPECT_TRUE(store.contains("paid"));
+    EXPECT_TRUE(store.contains("granted"));
+    EXPECT_FALSE(store.contains("half"));
+}
+
 TEST_F(StoreTest, SetsEachDamagedFileAsideUntouchedAndBeginsAgain) {
     {
         Store store(m_file);

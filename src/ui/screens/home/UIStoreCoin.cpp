@@ -3,6 +3,7 @@
 #include "core/CLogic.h"
 #include "data/player/CUserData.h"
 #include "engine/audio/AudioPlayer.h"
+#include "engine/io/Store.h"
 #include "services/plugins/CEconomyPlugin.h"
 #include "ui/Sounds.h"
 
@@ -25,6 +26,8 @@ bool UIStoreCoin::init() {
 
 void UIStoreCoin::buttonEvent(int pack) {
     auto& economy = plugin<CEconomyPlugin>();
+    // Diamonds spent without the gold that they buy would be lost to a kill in between.
+    const engine::Store::Batch purchase(engine::store());
     if (!economy.CostDiamond(CEconomyPlugin::GetDiamondList().at(pack), Diamond_SouceFrom::GoldStore)) {
         logic().playBtnEffect();
         return;

@@ -7,6 +7,7 @@
 #include "core/TopBarInfo.h"
 #include "data/player/CUserData.h"
 #include "engine/audio/AudioPlayer.h"
+#include "engine/io/Store.h"
 #include "engine/io/Text.h"
 #include "engine/scene/NotificationCenter.h"
 #include "services/plugins/CEconomyPlugin.h"
@@ -187,8 +188,12 @@ void UIStoreDiamond::onPurchased() {
     }
     const int amount =
         diamondsIn(m_shownProductIds.at(*pack)) * (m_firstPurchaseBonus ? kFirstPurchaseFactor : 1);
-    plugin<CEconomyPlugin>().GainDiamond(amount);
-    plugin<CRechargePlugin>().AddRecharge();
+    {
+        // Diamonds kept without the count of purchases would let the first one's bonus be paid again.
+        const engine::Store::Batch grant(engine::store());
+        plugin<CEconomyPlugin>().GainDiamond(amount);
+        plugin<CRechargePlugin>().AddRecharge();
+    }
     reportDiamondPurchase(amount, m_firstPurchaseBonus);
 
     if (m_firstPurchaseBonus) {

@@ -8,6 +8,7 @@
 #include "core/TopBarInfo.h"
 #include "data/player/CUserData.h"
 #include "engine/audio/AudioPlayer.h"
+#include "engine/io/Store.h"
 #include "platform/NativeUtils.h"
 #include "services/plugins/CEconomyPlugin.h"
 #include "services/plugins/CEnergyPlugin.h"
@@ -113,6 +114,8 @@ void UIStoreLife::buyButtonEvent(int pack) {
 void UIStoreLife::settlePurchase() {
     cancelTimer(kChargeTimer);
     if (const auto pack = std::exchange(m_pendingPack, std::nullopt)) {
+        // Lives kept without their price would be free after a kill in between.
+        const engine::Store::Batch purchase(engine::store());
         plugin<CEnergyPlugin>().addEnergy(kLifePacks.at(*pack).lives);
         plugin<CEconomyPlugin>().GainGold(-kLifePacks.at(*pack).price);
     }
