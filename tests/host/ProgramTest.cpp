@@ -79,9 +79,10 @@ TEST_F(ProgramTest, AnInterruptionDuringTheLogoIsAnOrderlyExit) {
 }
 
 TEST_F(ProgramTest, AnInstalledGameRunsFromItsPrefix) {
+    // By then the graphics driver has drawn, and what it keeps looks like a leak once it is unloaded.
     const ShellResult result =
         run("cmake --install \"$(dirname \"$(command -v melorune)\")\" --prefix prefix >/dev/null\n"
-            "PATH=$PWD/prefix/bin:$PATH\n" +
+            "export PATH=$PWD/prefix/bin:$PATH ASAN_OPTIONS=detect_leaks=0\n" +
             startInBackground("level.csv") +
             "kill -TERM $game; wait $game; echo status $?\n"
             "cd prefix && find . -name '*.desktop' -o -name '*.svg' -o -name CMakeFiles");
