@@ -45,6 +45,15 @@ bool RewardVideo::countdownOver() const {
     return secondsUntilDayEnds(ads().GetAdLastTime(m_point)) == 0;
 }
 
+void RewardVideo::tickCountdown(bool waiting, const std::function<void()>& lookAgain,
+                                const std::function<void()>& showTimeLeft) const {
+    if (waiting && countdownOver()) {
+        lookAgain();
+    } else {
+        showTimeLeft();
+    }
+}
+
 void UIMoreDiamondReportHelper::openDialog(Origin origin) {
     m_pendingReport = origin;
     UIManager::instance().Push(eUI::MoreDiamond);

@@ -3,6 +3,7 @@
 #include "core/CSingleton.h"
 #include "services/plugins/CAdPlugin.h"
 
+#include <functional>
 #include <optional>
 
 namespace melorune {
@@ -34,6 +35,10 @@ public:
     std::string countdownText() const;
     /// Whether the day in which the videos were used up has run out, so that they may be back.
     bool countdownOver() const;
+    /// A tick of the countdown that shows while the day's videos are used up (`waiting`): once the day has
+    /// run out it looks for them at once, not at the next check; otherwise it shows the time left.
+    void tickCountdown(bool waiting, const std::function<void()>& lookAgain,
+                       const std::function<void()>& showTimeLeft) const;
 
 private:
     static void reportStep(AdScene scene, AdAction action, AdChance chance) {

@@ -83,13 +83,9 @@ void ItemVideo::showCountdown() {
     }
 }
 
-// The day's videos come back at midnight: they are looked for then, not at the next check.
 void ItemVideo::countDown() {
-    if (node("button_time").visible() && m_video.countdownOver()) {
-        checkVideo();
-    } else {
-        showCountdown();
-    }
+    m_video.tickCountdown(
+        node("button_time").visible(), [this] { checkVideo(); }, [this] { showCountdown(); });
 }
 
 void ItemVideo::ReciveButtonEvent() {

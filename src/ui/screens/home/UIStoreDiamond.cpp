@@ -227,13 +227,9 @@ void UIStoreDiamond::showCountdown() {
     label("Text_time").setText(m_video.countdownText());
 }
 
-// The day's videos come back at midnight: they are looked for then, not at the next check.
 void UIStoreDiamond::countDown() {
-    if (node("Node_btn_time").visible() && m_video.countdownOver()) {
-        checkVideo();
-    } else {
-        showCountdown();
-    }
+    m_video.tickCountdown(
+        node("Node_btn_time").visible(), [this] { checkVideo(); }, [this] { showCountdown(); });
 }
 
 void UIStoreDiamond::_onVideoOver(bool watched) {
