@@ -11,8 +11,10 @@
 
 namespace melorune {
 
+// A cache write that was killed midway left a draft, which no later write takes up.
 bool KVexloWarper::Initialize() {
     KFunction::SetModulePath("assets/res/kvexlo");
+    KFunction::RemoveStaleDrafts(KFunction::cacheFolder());
     return true;
 }
 

@@ -4,10 +4,16 @@
 #include "analytics/library/KFunction.h"
 #include "analytics/library/KHttpClient.h"
 #include "analytics/library/KIniWrap.h"
+#include "analytics/library/KVexloControl.h"
 #include "analytics/library/KVexloHelper.h"
 #include "core/Deployment.h"
 #include "rig/LoopbackServer.h"
 #include "support/EngineTest.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 
 namespace melorune {
 namespace {
@@ -18,6 +24,34 @@ using testing::SizeIs;
 
 constexpr const char* kAccepted = "[common]\nresult=1";
 constexpr const char* kFormat = "quorvelin2_public:1 root:byte\na:2 v:string\nb:21 v:string";
+
+/// A process of its own that waits until it is ended, as another writer of the cache folder would.
+class OtherProcess {
+public:
+    OtherProcess() : m_pid(fork()) {
+        if (m_pid == 0) {
+            pause();
+            _exit(0);
+        }
+    }
+    OtherProcess(const OtherProcess&) = delete;
+    OtherProcess& operator=(const OtherProcess&) = delete;
+    ~OtherProcess() { end(); }
+
+    pid_t pid() const { return m_pid; }
+
+    void end() {
+        if (m_running) {
+            kill(m_pid, SIGKILL);
+            waitpid(m_pid, nullptr, 0);
+            m_running = false;
+        }
+    }
+
+private:
+    pid_t m_pid;
+    bool m_running = true;
+};
 
 class AnalyticsLibraryTest : public EngineTest {
 protected:
@@ -74,7 +108,7 @@ TEST_F(AnalyticsLibraryTest, EncodesEachTypeOrFails) {
         client.SetTableName("T");
         client.AddInfo(each.row);
         EXPECT_EQ(client.Serialize(), each.hex != nullptr);
-        EXPECT_EQ(toHex(client.GetBuffer()), each.hex != nullptr ? std::string("0201") + each.hex : "");
+        EXPECT_EQ(toHex(client.GetStream()), each.hex != nullptr ? std::string("0201") + each.hex : "");
     }
 }
 
@@ -178,6 +212,76 @@ TEST_F(AnalyticsLibraryTest, TheControlFileTunesEachTable) {
     EXPECT_EQ(engine::random().next(), engine::Random(3).next());
     EXPECT_THAT(m_server.requests(), ElementsAre(testing::Field(&LoopbackServer::Request::path, "/two")));
     EXPECT_THAT(cached(), ElementsAre(testing::StartsWith("21-")));
+}
+
+TEST_F(AnalyticsLibraryTest, TheDraftsOfAKilledWriteGoWhenTheLibraryStarts) {
+    OtherProcess killed;
+    killed.end();
+    OtherProcess living;
+    const std::filesystem::path folder = profile() / "kvexlo";
+    std::filesystem::create_directories(folder);
+    const auto draftOf = [&folder](pid_t writer) {
+        return folder / engine::format("2-5-6-1.ich.draft-%d-0", writer);
+    };
+    for (const pid_t writer : {killed.pid(), living.pid(), getpid()}) {
+        engine::writeFile(draftOf(writer), "half a record");
+    }
+    engine::writeFile(folder / "2-5-6-1.ich", "a record");
+
+    install(kFormat);
+    EXPECT_FALSE(std::filesystem::exists(draftOf(killed.pid())));
+    EXPECT_FALSE(std::filesystem::exists(draftOf(getpid())))
+        << "This process writes nothing before it starts";
+    EXPECT_TRUE(std::filesystem::exists(draftOf(living.pid())));
+    EXPECT_THAT(cached(), ElementsAre("2-5-6-1.ich"));
+}
+
+TEST_F(AnalyticsLibraryTest, AnotherProcessesRecordOfTheSameNameStays) {
+    install(kFormat);
+    ASSERT_TRUE(cache("a", "1"));
+    const std::filesystem::path folder = profile() / "kvexlo";
+    const std::string first = cached().front();
+    // The other process counts from its own start, so in this second it took the name this one takes next.
+    CacheFileName taken = CacheFileName::parse(first);
+    taken.counter = (taken.counter + 1) % 1000;
+    std::filesystem::copy_file(folder / first, folder / taken.text());
+
+    ASSERT_TRUE(cache("a", "1"));
+    EXPECT_THAT(cached(), SizeIs(3));
+    const auto mode = std::filesystem::status(folder / cached().back()).permissions();
+    EXPECT_EQ(mode & std::filesystem::perms::all, std::filesystem::perms::owner_all);
+}
+
+TEST_F(AnalyticsLibraryTest, OneFileIsSentAloneSampledOutOrDamaged) {
+    struct Case {
+        const char* control;
+        const char* bytes; ///< Written over the record; null keeps it.
+    };
+    for (const Case& each : {Case{"[a]\nprobability=0", nullptr}, Case{"", "damaged"}}) {
+        SCOPED_TRACE(each.control);
+        install(kFormat, each.control);
+        m_server.reply(kAccepted);
+        ASSERT_TRUE(cache("a", "1"));
+        const std::string name = cached().front();
+        if (each.bytes != nullptr) {
+            engine::writeFile(profile() / "kvexlo" / name, each.bytes);
+        }
+        KVexloReporter reporter;
+        ASSERT_TRUE(reporter.Initialize());
+        EXPECT_TRUE(reporter.ReportCacheFile(name));
+        finishRequests();
+        EXPECT_THAT(cached(), IsEmpty());
+    }
+    EXPECT_THAT(m_server.requests(), SizeIs(2));
+}
+
+TEST_F(AnalyticsLibraryTest, AControlFileOfTwoBytesSwitchesReportingOff) {
+    for (const auto& [text, read] : {std::pair{"[=", false}, {"[a]", true}}) {
+        CSingletonBase::DeleteAll();
+        writeAsset("res/kvexlo/kctrl.dat", text);
+        KVexloWarper::instance();
+        EXPECT_EQ(KVexloControl::tryInstance() != nullptr, read) << text;
+    }
 }
 
 TEST_F(AnalyticsLibraryTest, NothingIsSentWithoutAUsableControlFileOrAPublicRecord) {

@@ -163,6 +163,13 @@ TEST_F(RecordsTest, TheMixersReports) {
     expectRows("mixerror", {"error=3,device=desk,mixgap=131077,matchcfg=0"});
 }
 
+TEST_F(RecordsTest, OnlyTheTwoTonesAreReported) {
+    for (const int tone : {2, -1, 1}) {
+        reportTone(MixAction::ToneRowTapped, tone);
+    }
+    expectRows("mixaction", {"action=0,state=1"});
+}
+
 TEST_F(RecordsTest, ASnapshotListsBoughtSongsAndStartsANewPeriod) {
     user().SetVideoAdCountStat(3);
     user().setreLifeSuccess(2);

@@ -16,8 +16,14 @@ public:
     static std::optional<std::string> LoadFileToBuffer(const std::string& path);
     /// Reads exactly `size` bytes, which must be at least one, from an open descriptor.
     static std::optional<std::string> LoadFileToBuffer(int descriptor, int size);
-    /// Writes a file that only its owner may read.
+    enum class Written { Yes, NameTaken, No };
+
+    /// Replaces the file in one step with one that only its owner may read.
     static bool WriteBufferToFile(const std::string& path, std::string_view bytes);
+    /// The same, but never over an existing file: another writer, in this process or another, has that name.
+    static Written WriteNewFile(const std::string& path, std::string_view bytes);
+    /// Deletes the drafts in the folder that a killed writer left behind; a living writer's drafts stay.
+    static void RemoveStaleDrafts(const std::string& folder);
     static bool DeleteFile(const std::string& path);
 
     /// The folder of the packaged format and control files, ending in a slash. It is set before any is read.

@@ -7,9 +7,11 @@
 namespace melorune {
 
 bool KIniWrap::LoadFile(const std::string& path) {
+    // Nothing shorter can open a section and name a value; "[=" would read as a key in no section.
+    constexpr std::size_t kShortestFile = 3;
     Clear();
     const auto text = KFunction::LoadFileToBuffer(KVexloFile::copyData(path));
-    return text && Parse(*text);
+    return text && text->size() >= kShortestFile && Parse(*text);
 }
 
 bool KIniWrap::SaveFile(const std::string& path) const {

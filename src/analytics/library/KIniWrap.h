@@ -13,7 +13,7 @@ class KIniWrap {
 public:
     using Sections = std::map<std::string, std::map<std::string, std::string>>;
 
-    /// Replaces all values by those of a packaged file.
+    /// Replaces all values by those of a packaged file, which holds more than 2 bytes.
     bool LoadFile(const std::string& path);
     bool SaveFile(const std::string& path) const;
 

@@ -10,7 +10,7 @@ KVexloHelper::KVexloHelper(std::string_view table, std::string_view rowText) {
 }
 
 bool KVexloHelper::reportTest() {
-    return writeCache() && m_reporter.AddStream(m_client.GetBuffer()) && m_reporter.Report();
+    return writeCache() && m_reporter.AddStream(m_client.GetStream()) && m_reporter.Report();
 }
 
 } // namespace melorune

@@ -45,12 +45,16 @@ bool KVexloReporter::ReportCache(std::string_view table, const Pause& pause) {
     return true;
 }
 
+// The file stays until the packet is accepted, as in an upload pass: a lost answer must not lose the record.
 bool KVexloReporter::ReportCacheFile(const std::string& name) {
-    KStreamWriter records;
-    if (!isReady() || !isCacheFileName(name) || !AddInfoBlock(records, name)) {
+    const KTableFormat* const table = isReady() && isCacheFileName(name) ? tableOfFile(name) : nullptr;
+    const std::optional<std::string> record = table != nullptr ? readRecord(name) : std::nullopt;
+    if (!record) {
         return false;
     }
-    ReportBuffer(m_control->GetServerUrl(tableOfFile(name)->name), records, name);
+    KStreamWriter records;
+    records.WriteBinary(*record);
+    ReportBuffer(m_control->GetServerUrl(table->name), records, name);
     return true;
 }
 
@@ -129,13 +133,20 @@ bool KVexloReporter::AddInfoBlock(KStreamWriter& records, const std::string& nam
     if (table == nullptr || !m_control->drawSample(table->name)) {
         return false;
     }
-    const std::string record = KFunction::LoadFileToBuffer(m_cacheFolder + name).value_or("");
-    if (record.empty() || record.size() > kMaxRecordSize ||
-        CRC32(0, record) != CacheFileName::parse(name).checksum) {
+    const std::optional<std::string> record = readRecord(name);
+    if (!record || CRC32(0, *record) != CacheFileName::parse(name).checksum) {
         return false;
     }
-    records.WriteBinary(record);
+    records.WriteBinary(*record);
     return true;
+}
+
+std::optional<std::string> KVexloReporter::readRecord(const std::string& name) const {
+    std::optional<std::string> record = KFunction::LoadFileToBuffer(m_cacheFolder + name);
+    if (!record || record->empty() || record->size() > kMaxRecordSize) {
+        return std::nullopt;
+    }
+    return record;
 }
 
 std::size_t KVexloReporter::packetSize(const KStreamWriter& records) const {

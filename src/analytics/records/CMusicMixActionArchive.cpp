@@ -24,8 +24,12 @@ void CMusicMixActionArchive::report(MixAction action, MixState state, std::optio
     EndWriteArchive();
 }
 
-void reportTone(MixAction action, bool mixingTone) {
-    CMusicMixActionArchive::instance().report(action, mixStateOf(mixingTone));
+void reportTone(MixAction action, int tone) {
+    constexpr int kPlainTone = 0;
+    constexpr int kMixingTone = 1;
+    if (tone == kPlainTone || tone == kMixingTone) {
+        CMusicMixActionArchive::instance().report(action, mixStateOf(tone == kMixingTone));
+    }
 }
 
 void reportDecodeTime(MixState state, int decodeTime) {

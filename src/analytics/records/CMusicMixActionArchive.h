@@ -30,8 +30,8 @@ private:
     std::mutex m_mutex;
 };
 
-/// Reports the stored tone switch, which is on for the mixing sound.
-void reportTone(MixAction action, bool mixingTone);
+/// Reports the stored tone: 1 is the mixing sound, 0 the plain one, and any other value is no tone to report.
+void reportTone(MixAction action, int tone);
 
 /// Safe from any thread.
 void reportDecodeTime(MixState state, int decodeTime);
