@@ -1,4 +1,5 @@
 #include "battle/CBattleSettlement.h"
+#include "battle/commands/TouchCmds.h"
 #include "battle/model/BattleField.h"
 #include "battle/views/BattleLayer.h"
 #include "core/CLogic.h"
@@ -183,6 +184,28 @@ TEST_F(BattleTest, ALateSecondTapSplitsADoubleTileButScoresInFull) {
     EXPECT_EQ(state().score, 4);
 }
 
+TEST_F(BattleTest, ASecondTapAsTheFirstHalfFallsDueStillCountsAsTogetherAndSoundsEachHalfOnce) {
+    ASSERT_TRUE(begin("5<c2[L],e2[L]>,d2[K]"));
+    RowNode& row = nextTile();
+    const int left = row.getLattice() & -row.getLattice();
+
+    // A moment whose sum with the allowance lies no further from it than the allowance.
+    constexpr float kTogether = 0.2f;
+    float first = field().getLastUpdateTime();
+    while ((first + kTogether) - first > kTogether) {
+        first = std::nextafter(first, first + 1);
+    }
+    const float second = first + kTogether;
+    const int score = state().score;
+    field().touchCorect(&row, first, left, AcadeTouchCmd::kMidRow);
+    CmdManager::getInstance().update(second);
+    field().touchCorect(&row, second, row.getLattice() - left, AcadeTouchCmd::kMidRow);
+    ASSERT_TRUE(frames(1));
+    EXPECT_THAT(notesHeard(), ElementsAre("c2", "e2"));
+    EXPECT_TRUE(row.getIsTouched());
+    EXPECT_EQ(state().score, score + 4);
+}
+
 TEST_F(BattleTest, ABigTileSlowsTheBoardUntilItsLastTap) {
     ASSERT_TRUE(begin("3<c2[L],d2[L],e2[L],f2[L]>,d2[K]"));
     const RowNode& row = nextTile();
@@ -190,6 +213,21 @@ TEST_F(BattleTest, ABigTileSlowsTheBoardUntilItsLastTap) {
         ASSERT_TRUE(tapOn(row, columnBit(2)));
         EXPECT_FLOAT_EQ(field().speed(), 3 / slowdown);
     }
+}
+
+TEST_F(BattleTest, AHallKeepsTheSpeedThatItGainedThroughABigTile) {
+    FixtureSong{.sections = {{FixtureSong::plainTiles(16) + ",3<c2[L],d2[L],e2[L],f2[L]>,d2[K]"}},
+                .hallAcceleration = 0.5f}
+        .install(*this);
+    ASSERT_TRUE(start() && hall(kBeginnerHallId) && play(16));
+    const RowNode& row = nextTile();
+    ASSERT_EQ(row.getType(), RowType::Big);
+    const float before = field().speed();
+    ASSERT_GT(before, 4.0f) << "well above the tempo's 3 rows a second";
+    for (int count = 0; count < 4; ++count) {
+        ASSERT_TRUE(tapOn(row, columnBit(2)));
+    }
+    EXPECT_NEAR(field().speed(), before, 0.1f);
 }
 
 TEST_F(BattleTest, ASlideTapsOnceItSettlesAndATouchBesideTheBoardIsDropped) {
