@@ -1,4 +1,6 @@
 #include "battle/CBattleSettlement.h"
+#include "battle/commands/ScrollCmds.h"
+#include "battle/commands/SpeedCmds.h"
 #include "battle/commands/TouchCmds.h"
 #include "battle/model/BattleField.h"
 #include "battle/views/BattleLayer.h"
@@ -126,6 +128,37 @@ TEST_F(BattleTest, ALongTileThatIsMissedAsItRunsOutKillsOnce) {
     EXPECT_TRUE(untilDead() && frames(30));
     engine::audio().setListener({});
     EXPECT_EQ(chords, 1);
+}
+
+TEST_F(BattleTest, AnUnpressedLongTileDiesOneAndAHalfRowsPastTheBoardsEdgeAtAnySpeed) {
+    ASSERT_TRUE(begin("c2[K],c2[I],d2[K]") && play(1));
+    const auto pendingDeath = [] { return CmdManager::getInstance().getDropCmd(CmdType::LongDead); };
+    ASSERT_TRUE(until([&pendingDeath] { return pendingDeath() != nullptr; }, "a long tile at the edge"));
+    const auto startOf = [](const BaseTimeCmd& death) {
+        constexpr std::string_view kKey = "\"startDis\":";
+        const std::string dump = death.toJson();
+        const std::size_t at = dump.find(kKey);
+        return at == std::string::npos ? NAN : std::stof(dump.substr(at + kKey.size()));
+    };
+
+    constexpr float kGrace = 1.5f;
+    const float start = startOf(*pendingDeath());
+    EXPECT_NEAR(field().distanceAt(pendingDeath()->time()) - start, kGrace, 0.001f);
+    const float now = field().getLastUpdateTime();
+    schedule<SpeedCmd>(now, field().speed() / 2);
+    CmdManager::getInstance().update(now);
+    EXPECT_FLOAT_EQ(startOf(*pendingDeath()), start);
+    EXPECT_NEAR(field().distanceAt(pendingDeath()->time()) - start, kGrace, 0.001f);
+}
+
+TEST_F(BattleTest, TheCheatHoldsALongTileToItsEnd) {
+    ASSERT_TRUE(begin("c2[K],c2[I],d2[K]") && play(1));
+    RowNode& row = nextTile();
+    ASSERT_TRUE(row.isLong());
+    AutoMoveCmd::cheat(row, field().getLastUpdateTime());
+    ASSERT_TRUE(until([&row] { return row.releaseDistance.has_value(); }, "the finishing touch"));
+    EXPECT_FALSE(field().isDead());
+    EXPECT_EQ(state().score, 1 + static_cast<int>(row.getHeight()) + 1) << "a full hold earns a row more";
 }
 
 TEST_F(BattleTest, AContinueBringsTheMissedTileBackOnce) {
