@@ -4,7 +4,9 @@
 #include "battle/commands/TouchCmds.h"
 #include "battle/model/BattleField.h"
 #include "battle/views/BattleLayer.h"
+#include "battle/views/BattleMainLayer.h"
 #include "core/CLogic.h"
+#include "core/GameEngine.h"
 #include "core/Notifications.h"
 #include "driver/FixtureSong.h"
 #include "driver/PerfectPlayer.h"
@@ -272,6 +274,56 @@ TEST_F(BattleTest, ASlideTapsOnceItSettlesAndATouchBesideTheBoardIsDropped) {
     ASSERT_TRUE(move(0, tile + engine::Vec2{2, 0}));
     EXPECT_EQ(state().score, 1);
 }
+
+struct StartCase {
+    const char* melody;
+    RowType kind;
+    bool nearEdge; ///< Else in the middle of the tile.
+};
+
+void PrintTo(const StartCase& start, std::ostream* out) {
+    *out << start.melody;
+}
+
+class StartLabelTest : public BattleTest, public ::testing::WithParamInterface<StartCase> {};
+
+TEST_P(StartLabelTest, AfterAPauseStartStandsOnEveryTileOfTheNextRowAsWideAsAColumn) {
+    const auto [melody, kind, nearEdge] = GetParam();
+    ASSERT_TRUE(begin(melody));
+    const RowNode& row = nextTile();
+    ASSERT_EQ(row.getType(), kind);
+    field().interrupt();
+    ASSERT_TRUE(frames(2));
+
+    const auto* const board = dynamic_cast<const BattleMainLayer*>(GameEngine::instance().GetCurScene());
+    ASSERT_NE(board, nullptr);
+    const float edge =
+        (field().table().heightBelow(&row) - field().offsetAt(board->gameTime())) * cellSize().height;
+    // Just above a long tile's lower edge, where it is pressed: its unscaled middle 10 units up.
+    constexpr float kAboveEdge = 10;
+    const float middle = nearEdge ? find("start")->height() / 2 + kAboveEdge : cellSize().height / 2;
+    std::vector<float> columns;
+    for (const Text& label : texts()) {
+        if (label.name != "start") {
+            continue;
+        }
+        columns.push_back(label.box.center().x);
+        EXPECT_FLOAT_EQ(label.box.width, cellSize().width);
+        EXPECT_NEAR(label.box.center().y - edge, middle, 0.5f);
+    }
+    std::vector<float> tiles;
+    for (int index = 0; index < kColumns; ++index) {
+        if ((row.getLattice() & columnBit(index)) != 0) {
+            tiles.push_back(columnCentre(columnBit(index)));
+        }
+    }
+    EXPECT_THAT(columns, ::testing::UnorderedElementsAreArray(tiles));
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, StartLabelTest,
+                         ::testing::Values(StartCase{"c2[K],d2[K]", RowType::Normal, false},
+                                           StartCase{"5<c2[L],e2[L]>,d2[K]", RowType::Double, false},
+                                           StartCase{"c2[I],d2[K]", RowType::Accompany, true}));
 
 TEST_F(BattleTest, APauseInALongRestSkipsToTheNextTile) {
     ASSERT_TRUE(begin("c2[K],T,T,T,T,T,T,T,T,T,T,T,T,d2[K]") && play(1));
