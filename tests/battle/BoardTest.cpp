@@ -58,6 +58,20 @@ protected:
         }));
     }
 
+    /// The first sprite of that picture among the node's descendants.
+    static const engine::Sprite* spriteOf(const engine::Node& node, std::string_view picture) {
+        for (const auto& child : node.children()) {
+            const auto* const sprite = dynamic_cast<const engine::Sprite*>(child.get());
+            if (sprite && sprite->picture() == picture) {
+                return sprite;
+            }
+            if (const engine::Sprite* const found = spriteOf(*child, picture)) {
+                return found;
+            }
+        }
+        return nullptr;
+    }
+
 private:
     std::vector<std::shared_ptr<RowNode>> m_rows;
 };
@@ -168,6 +182,25 @@ TEST_F(BoardTest, ALentStartLabelStandsOverTheStartTileUntilItIsTapped) {
     view->row().setIsTouched(true);
     view->updateDisplay(0);
     EXPECT_FALSE(label.visible());
+}
+
+TEST_F(BoardTest, TheLightOfAHeldTileStopsShortOfTheHeldPartUntilTheTileIsFull) {
+    constexpr float kShortfall = 26;
+    const float row = cellSize().height;
+    const struct {
+        float held; ///< Rows.
+        float filled;
+    } cases[] = {{1.5f, 1.5f * row - kShortfall}, {0.05f, 0}, {3, 3 * row}, {9, 3 * row}};
+    for (const auto& [held, filled] : cases) {
+        const auto view = viewOf(RowType::Long, columnBit(1));
+        view->row().setHeight(3);
+        view->row().setIsTouched(true);
+        view->row().pressDistance = field().distanceAt(0) - held;
+        view->updateDisplay(0);
+        const engine::Sprite* const light = spriteOf(*view, "long_tilelight.png");
+        ASSERT_NE(light, nullptr);
+        EXPECT_FLOAT_EQ(light->size().height, filled) << held << " rows held";
+    }
 }
 
 TEST_F(BoardTest, AccompanimentMarksCanBeDrawnOutsideTheirView) {

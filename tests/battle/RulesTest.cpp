@@ -56,6 +56,50 @@ TEST_F(BattleRulesTest, TilesNeverShareAColumnWithTheRowBeforeAndChestsKeepAwayF
     EXPECT_EQ(lives, 1);
 }
 
+TEST_F(BattleRulesTest, AHeavyTileKeepsBothItsTilesWhereChestsAreRife) {
+    // No song writes a heavy tile, so every fourth block is made into one.
+    KMusicBlockBuilder builder({.baseBeats = 1, .bpm = 120});
+    builder.Init("c[K],d[K],e[K],f[K],g[K],a[K],b[K],c1[K]", {}, 1);
+    builder.ParseAndBuild(32);
+    for (std::size_t index = 0; index < builder.GetBlocks().size(); index += 4) {
+        KMusicBlock heavy(MarkKind::Heavy);
+        for (const auto& cell : builder.GetBlocks()[index].cells()) {
+            heavy.AddCell(cell);
+        }
+        builder.GetBlocks()[index] = heavy;
+    }
+    const BattleSong song({&builder});
+    RowGenerator generator(song, {.looping = true, .bonusPlan = {}, .chestChance = 1, .chests = 200});
+
+    int heavyTiles = 0;
+    for (int count = 0; count < 800; ++count) {
+        const auto row = generator.nextRow(true);
+        if (row->getType() == RowType::Heavy) {
+            ASSERT_THAT(row->getLattice(), ::testing::AnyOf(kLeftPair, kRightPair)) << "row " << count;
+            ASSERT_EQ(row->rewardLattice(), 0) << "row " << count;
+            ++heavyTiles;
+        }
+    }
+    EXPECT_EQ(heavyTiles, 200);
+}
+
+TEST_F(BattleRulesTest, ARunsFirstTileKeepsClearOfTheColumnWhereTheRunBeforeEnded) {
+    KMusicBlockBuilder builder({.baseBeats = 1, .bpm = 120});
+    builder.Init("c[K],d[K]", {}, 1);
+    builder.ParseAndBuild(32);
+    const BattleSong song({&builder});
+    const RowGenerator::Rules rules{.looping = true, .bonusPlan = {}, .chestChance = 0, .chests = 0};
+    for (int run = 0; run < 30; ++run) {
+        RowGenerator ending(song, rules);
+        int last = 0;
+        for (int count = 0; count < 3 || last == columnBit(0); ++count) {
+            last = ending.nextRow(false)->getLattice();
+        }
+        RowGenerator next(song, rules);
+        ASSERT_NE(next.nextRow(false)->getLattice(), last) << "run " << run;
+    }
+}
+
 TEST(SpeedTintTest, FollowsTheTappingRateAndNeedsTwoSteps) {
     AnimationRecord animation;
     animation.levelMin = 1;

@@ -1,7 +1,12 @@
 #include "battle/CBattleSettlement.h"
+#include "battle/commands/ScrollCmds.h"
+#include "battle/commands/SpeedCmds.h"
+#include "battle/commands/TouchCmds.h"
 #include "battle/model/BattleField.h"
 #include "battle/views/BattleLayer.h"
+#include "battle/views/BattleMainLayer.h"
 #include "core/CLogic.h"
+#include "core/GameEngine.h"
 #include "core/Notifications.h"
 #include "driver/FixtureSong.h"
 #include "driver/PerfectPlayer.h"
@@ -127,6 +132,37 @@ TEST_F(BattleTest, ALongTileThatIsMissedAsItRunsOutKillsOnce) {
     EXPECT_EQ(chords, 1);
 }
 
+TEST_F(BattleTest, AnUnpressedLongTileDiesOneAndAHalfRowsPastTheBoardsEdgeAtAnySpeed) {
+    ASSERT_TRUE(begin("c2[K],c2[I],d2[K]") && play(1));
+    const auto pendingDeath = [] { return CmdManager::getInstance().getDropCmd(CmdType::LongDead); };
+    ASSERT_TRUE(until([&pendingDeath] { return pendingDeath() != nullptr; }, "a long tile at the edge"));
+    const auto startOf = [](const BaseTimeCmd& death) {
+        constexpr std::string_view kKey = "\"startDis\":";
+        const std::string dump = death.toJson();
+        const std::size_t at = dump.find(kKey);
+        return at == std::string::npos ? NAN : std::stof(dump.substr(at + kKey.size()));
+    };
+
+    constexpr float kGrace = 1.5f;
+    const float start = startOf(*pendingDeath());
+    EXPECT_NEAR(field().distanceAt(pendingDeath()->time()) - start, kGrace, 0.001f);
+    const float now = field().getLastUpdateTime();
+    schedule<SpeedCmd>(now, field().speed() / 2);
+    CmdManager::getInstance().update(now);
+    EXPECT_FLOAT_EQ(startOf(*pendingDeath()), start);
+    EXPECT_NEAR(field().distanceAt(pendingDeath()->time()) - start, kGrace, 0.001f);
+}
+
+TEST_F(BattleTest, TheCheatHoldsALongTileToItsEnd) {
+    ASSERT_TRUE(begin("c2[K],c2[I],d2[K]") && play(1));
+    RowNode& row = nextTile();
+    ASSERT_TRUE(row.isLong());
+    AutoMoveCmd::cheat(row, field().getLastUpdateTime());
+    ASSERT_TRUE(until([&row] { return row.releaseDistance.has_value(); }, "the finishing touch"));
+    EXPECT_FALSE(field().isDead());
+    EXPECT_EQ(state().score, 1 + static_cast<int>(row.getHeight()) + 1) << "a full hold earns a row more";
+}
+
 TEST_F(BattleTest, AContinueBringsTheMissedTileBackOnce) {
     settings().remote["con_score"] = 2.0;
     ASSERT_TRUE(begin(FixtureSong::plainTiles(20)) && play(2) && until(eUI::Relive));
@@ -183,6 +219,28 @@ TEST_F(BattleTest, ALateSecondTapSplitsADoubleTileButScoresInFull) {
     EXPECT_EQ(state().score, 4);
 }
 
+TEST_F(BattleTest, ASecondTapAsTheFirstHalfFallsDueStillCountsAsTogetherAndSoundsEachHalfOnce) {
+    ASSERT_TRUE(begin("5<c2[L],e2[L]>,d2[K]"));
+    RowNode& row = nextTile();
+    const int left = row.getLattice() & -row.getLattice();
+
+    // A moment whose sum with the allowance lies no further from it than the allowance.
+    constexpr float kTogether = 0.2f;
+    float first = field().getLastUpdateTime();
+    while ((first + kTogether) - first > kTogether) {
+        first = std::nextafter(first, first + 1);
+    }
+    const float second = first + kTogether;
+    const int score = state().score;
+    field().touchCorect(&row, first, left, AcadeTouchCmd::kMidRow);
+    CmdManager::getInstance().update(second);
+    field().touchCorect(&row, second, row.getLattice() - left, AcadeTouchCmd::kMidRow);
+    ASSERT_TRUE(frames(1));
+    EXPECT_THAT(notesHeard(), ElementsAre("c2", "e2"));
+    EXPECT_TRUE(row.getIsTouched());
+    EXPECT_EQ(state().score, score + 4);
+}
+
 TEST_F(BattleTest, ABigTileSlowsTheBoardUntilItsLastTap) {
     ASSERT_TRUE(begin("3<c2[L],d2[L],e2[L],f2[L]>,d2[K]"));
     const RowNode& row = nextTile();
@@ -190,6 +248,21 @@ TEST_F(BattleTest, ABigTileSlowsTheBoardUntilItsLastTap) {
         ASSERT_TRUE(tapOn(row, columnBit(2)));
         EXPECT_FLOAT_EQ(field().speed(), 3 / slowdown);
     }
+}
+
+TEST_F(BattleTest, AHallKeepsTheSpeedThatItGainedThroughABigTile) {
+    FixtureSong{.sections = {{FixtureSong::plainTiles(16) + ",3<c2[L],d2[L],e2[L],f2[L]>,d2[K]"}},
+                .hallAcceleration = 0.5f}
+        .install(*this);
+    ASSERT_TRUE(start() && hall(kBeginnerHallId) && play(16));
+    const RowNode& row = nextTile();
+    ASSERT_EQ(row.getType(), RowType::Big);
+    const float before = field().speed();
+    ASSERT_GT(before, 4.0f) << "well above the tempo's 3 rows a second";
+    for (int count = 0; count < 4; ++count) {
+        ASSERT_TRUE(tapOn(row, columnBit(2)));
+    }
+    EXPECT_NEAR(field().speed(), before, 0.1f);
 }
 
 TEST_F(BattleTest, ASlideTapsOnceItSettlesAndATouchBesideTheBoardIsDropped) {
@@ -201,6 +274,56 @@ TEST_F(BattleTest, ASlideTapsOnceItSettlesAndATouchBesideTheBoardIsDropped) {
     ASSERT_TRUE(move(0, tile + engine::Vec2{2, 0}));
     EXPECT_EQ(state().score, 1);
 }
+
+struct StartCase {
+    const char* melody;
+    RowType kind;
+    bool nearEdge; ///< Else in the middle of the tile.
+};
+
+void PrintTo(const StartCase& start, std::ostream* out) {
+    *out << start.melody;
+}
+
+class StartLabelTest : public BattleTest, public ::testing::WithParamInterface<StartCase> {};
+
+TEST_P(StartLabelTest, AfterAPauseStartStandsOnEveryTileOfTheNextRowAsWideAsAColumn) {
+    const auto [melody, kind, nearEdge] = GetParam();
+    ASSERT_TRUE(begin(melody));
+    const RowNode& row = nextTile();
+    ASSERT_EQ(row.getType(), kind);
+    field().interrupt();
+    ASSERT_TRUE(frames(2));
+
+    const auto* const board = dynamic_cast<const BattleMainLayer*>(GameEngine::instance().GetCurScene());
+    ASSERT_NE(board, nullptr);
+    const float edge =
+        (field().table().heightBelow(&row) - field().offsetAt(board->gameTime())) * cellSize().height;
+    // Just above a long tile's lower edge, where it is pressed: its unscaled middle 10 units up.
+    constexpr float kAboveEdge = 10;
+    const float middle = nearEdge ? find("start")->height() / 2 + kAboveEdge : cellSize().height / 2;
+    std::vector<float> columns;
+    for (const Text& label : texts()) {
+        if (label.name != "start") {
+            continue;
+        }
+        columns.push_back(label.box.center().x);
+        EXPECT_FLOAT_EQ(label.box.width, cellSize().width);
+        EXPECT_NEAR(label.box.center().y - edge, middle, 0.5f);
+    }
+    std::vector<float> tiles;
+    for (int index = 0; index < kColumns; ++index) {
+        if ((row.getLattice() & columnBit(index)) != 0) {
+            tiles.push_back(columnCentre(columnBit(index)));
+        }
+    }
+    EXPECT_THAT(columns, ::testing::UnorderedElementsAreArray(tiles));
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, StartLabelTest,
+                         ::testing::Values(StartCase{"c2[K],d2[K]", RowType::Normal, false},
+                                           StartCase{"5<c2[L],e2[L]>,d2[K]", RowType::Double, false},
+                                           StartCase{"c2[I],d2[K]", RowType::Accompany, true}));
 
 TEST_F(BattleTest, APauseInALongRestSkipsToTheNextTile) {
     ASSERT_TRUE(begin("c2[K],T,T,T,T,T,T,T,T,T,T,T,T,d2[K]") && play(1));

@@ -49,7 +49,10 @@ void AutoMoveCmd::watchBottomRow(float now) {
     const float offset = field().offsetAt(now);
     scheduleIn<AutoMoveCmd>(CmdType::Mover, now + (bottom.getHeight() - offset) / field().speed());
     if (bottom.isLong() && !bottom.getIsTouched()) {
-        scheduleIn<LongDeadCmd>(CmdType::LongDead, now + (kLongTileGrace - offset) / field().speed(), bottom);
+        // Counted from where the tile met the board's lower edge, the same however often it is re-timed.
+        const float startDistance = field().distanceAt(now) - offset;
+        scheduleIn<LongDeadCmd>(CmdType::LongDead, now + (kLongTileGrace - offset) / field().speed(),
+                                startDistance, bottom);
     }
 }
 
@@ -129,7 +132,8 @@ void AutoMoveCmd::cheat(RowNode& row, float time) {
         return;
     }
     if (row.isLong()) {
-        schedule<AcadeTouchCmd>(time + row.getHeight() / field().baseSpeed(), row, row.getLattice(), 0,
+        // A finishing touch is judged without its column; it has always carried the first.
+        schedule<AcadeTouchCmd>(time + row.getHeight() / field().baseSpeed(), row, columnBit(0), 0,
                                 TileTouchType::Finish);
     }
     for (int index = 0; index < kColumns; ++index) {
@@ -140,7 +144,8 @@ void AutoMoveCmd::cheat(RowNode& row, float time) {
     }
 }
 
-LongDeadCmd::LongDeadCmd(float time, RowNode& row) : BaseTimeCmd(time), m_row(row.shared_from_this()) {}
+LongDeadCmd::LongDeadCmd(float time, float startDistance, RowNode& row)
+    : BaseTimeCmd(time), m_startDistance(startDistance), m_row(row.shared_from_this()) {}
 
 void LongDeadCmd::execute() {
     // This death has always been reported without its place in the song.
@@ -167,6 +172,11 @@ void AddBGTaskCmd::execute() {
 void AddBGTaskCmd::retime(float now) const {
     scheduleIn<AddBGTaskCmd>(m_type == BGAnimationType::Loop ? CmdType::Loop : CmdType::Transition, now,
                              m_startDistance, m_length, m_type, m_animationId);
+}
+
+void LongDeadCmd::toJsonValue(DumpWriter& writer) const {
+    BaseTimeCmd::toJsonValue(writer);
+    writer.field("startDis", m_startDistance);
 }
 
 void AddBGTaskCmd::toJsonValue(DumpWriter& writer) const {

@@ -35,13 +35,16 @@ private:
 /// A long tile has scrolled too far without being pressed.
 class LongDeadCmd : public BaseTimeCmd {
 public:
-    LongDeadCmd(float time, RowNode& row);
+    /// `startDistance` is the field's distance when the tile reached the board's lower edge.
+    LongDeadCmd(float time, float startDistance, RowNode& row);
     void execute() override;
+    void toJsonValue(DumpWriter& writer) const override;
 
 protected:
     const char* className() const override { return "LongDeadCmd"; }
 
 private:
+    float m_startDistance;
     std::shared_ptr<RowNode> m_row;
 };
 

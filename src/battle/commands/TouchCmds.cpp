@@ -67,6 +67,7 @@ void HalfTouchCmd::execute() {
     }
     if (row().getType() == RowType::Double) {
         row().place->block->Play(field().player(), 0);
+        row().halfSounded = true;
     } else {
         row().place->block->PlayWithGain(field().player(), KMusicBlock::kAllCells, kHalfHeavyGain);
     }

@@ -32,14 +32,18 @@ void TouchBigBlockObserver::touchCorect(RowNode* row, float time, int column, fl
     if (row->getType() != RowType::Big) {
         return;
     }
+    if (row->taps().empty()) {
+        row->speedBeforeTaps = field().speed();
+    }
     KMusicBlock& block = *row->place->block;
     block.Play(field().player(), block.GetCellCount() - row->getTouchTimes());
     recordTap(*row, time, column);
     const int left = row->getTouchTimes() - 1;
     row->setTouchTimes(left);
     row->setIsTouched(left < 1);
-    schedule<SpeedCmd>(time,
-                       field().baseSpeed() / (left < 1 ? 1 : static_cast<float>(left) * kBigTileSlowdown));
+    // A hall keeps what it has gained; a song goes back to its tempo, which a new section may have just set.
+    const float fullSpeed = field().isArena() ? row->speedBeforeTaps : field().baseSpeed();
+    schedule<SpeedCmd>(time, fullSpeed / (left < 1 ? 1 : static_cast<float>(left) * kBigTileSlowdown));
     logic().settlement().AddOperate({.kind = RowType::Big, .correct = true, .count = 1});
 }
 
@@ -59,13 +63,14 @@ void DoubleBlockObserver::touchCorect(RowNode* row, float time, int column, floa
         return;
     }
 
-    // The very sum by which the first half falls due, so that it never sounds twice.
-    const bool together = time < row->taps().front().time + kTogetherSeconds;
+    const bool together = time - row->taps().front().time <= kTogetherSeconds;
     const bool heavy = row->getType() == RowType::Heavy;
     if (heavy) {
         row->place->block->PlayWithGain(field().player(), KMusicBlock::kAllCells, kHeavyGain);
     } else {
-        row->place->block->Play(field().player(), together ? KMusicBlock::kAllCells : 1);
+        // Just as the first half falls due, it may have sounded already, and must not sound again.
+        const bool bothHalves = together && !row->halfSounded;
+        row->place->block->Play(field().player(), bothHalves ? KMusicBlock::kAllCells : 1);
     }
     row->setIsTouched(true);
     logic().settlement().AddOperate({.kind = row->getType(), .correct = together || !heavy, .count = 2});

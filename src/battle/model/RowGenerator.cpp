@@ -69,11 +69,11 @@ std::shared_ptr<RowNode> RowGenerator::nextRow(bool chestsAllowed) {
         return emptyRow();
     }
     ++m_blockCounter;
-    const int previousLattice = m_previousLattice;
+    const int previousLattice = s_previousLattice;
     auto row = songRow(*place);
-    if (chestsAllowed && m_chestCooldown == 0 && row->getType() != RowType::Rest && checkNeedChest() &&
+    if (chestsAllowed && m_chestCooldown == 0 && takesChest(*row) && checkNeedChest() &&
         putChest(*row, previousLattice)) {
-        m_previousLattice = row->getLattice() | row->rewardLattice();
+        s_previousLattice = row->getLattice() | row->rewardLattice();
     }
     m_chestCooldown = std::max(m_chestCooldown - 1, 0);
     return row;
@@ -91,11 +91,11 @@ int RowGenerator::getRewardNumByIndex(std::size_t index) const {
 }
 
 int RowGenerator::nextColumn() const {
-    if (m_previousLattice == kLeftPair || m_previousLattice == kRightPair) {
-        return eitherColumnOf(pairAwayFrom(m_previousLattice));
+    if (s_previousLattice == kLeftPair || s_previousLattice == kRightPair) {
+        return eitherColumnOf(pairAwayFrom(s_previousLattice));
     }
     const int column = columnBit(engine::random().below(kColumns - 1));
-    return column < m_previousLattice ? column : column << 1;
+    return column < s_previousLattice ? column : column << 1;
 }
 
 std::shared_ptr<RowNode> RowGenerator::songRow(const SongPlace& place) {
@@ -106,9 +106,9 @@ std::shared_ptr<RowNode> RowGenerator::songRow(const SongPlace& place) {
     auto row = std::make_shared<RowNode>(nextColumn(), typeOf(block, length));
     row->place = place;
     if (row->isPair()) {
-        row->setLattice(pairAwayFrom(m_previousLattice));
+        row->setLattice(pairAwayFrom(s_previousLattice));
     }
-    m_previousLattice = row->getLattice();
+    s_previousLattice = row->getLattice();
 
     if (!block.mark() || row->isLong() || row->getType() == RowType::Heavy) {
         row->setHeight(length);
@@ -127,6 +127,11 @@ std::shared_ptr<RowNode> RowGenerator::songRow(const SongPlace& place) {
         }
     }
     return row;
+}
+
+bool RowGenerator::takesChest(const RowNode& row) {
+    // A chest takes the place of a tile's neighbour: a pair would be left with one tile, done in one tap.
+    return row.getType() != RowType::Rest && !row.isPair();
 }
 
 bool RowGenerator::checkNeedChest() const {

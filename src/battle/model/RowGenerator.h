@@ -40,6 +40,7 @@ private:
     std::shared_ptr<RowNode> songRow(const SongPlace& place);
     std::shared_ptr<RowNode> bonusRow();
     int nextColumn() const;
+    static bool takesChest(const RowNode& row);
     bool checkNeedChest() const;
     bool putChest(RowNode& row, int previousLattice);
     static void addRewardsByNum(RowNode& row, int count);
@@ -47,7 +48,9 @@ private:
     const BattleSong* m_song = nullptr;
     Rules m_rules;
     int m_blockCounter = 0;
-    int m_previousLattice = columnBit(0);
+    /// The columns of the last row made. One run hands them on to the next, as the game always has, so a
+    /// new run's first tile keeps clear of the last run's last.
+    static inline int s_previousLattice = columnBit(0);
 
     bool m_inBonusStage = false;
     std::size_t m_bonusRowIndex = 0;

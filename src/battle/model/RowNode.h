@@ -88,6 +88,10 @@ public:
     /// The field's distance at which the hold of a long tile begins, and at which it ended.
     float pressDistance = 0;
     std::optional<float> releaseDistance;
+    /// The speed that the board ran at before the first tap of a big tile.
+    float speedBeforeTaps = 0;
+    /// A pair's first tile has sounded alone, its partner being late.
+    bool halfSounded = false;
 
 protected:
     const char* className() const override { return "RowNode"; }

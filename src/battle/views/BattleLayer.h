@@ -19,4 +19,9 @@ float columnCentre(int lattice);
 
 inline constexpr std::string_view kBoardFont = "fonts/Futura condensed.ttf";
 
+/// The board's texts and trims are sized for a screen 640 units wide; they grow and shrink with it.
+float boardScale();
+/// No label on the board is wider than a column.
+float widestBoardLabel();
+
 } // namespace melorune

@@ -31,8 +31,9 @@ constexpr std::string_view kUpdateTimer = "update";
 constexpr float kGridLineWidth = 2;
 constexpr engine::Color kGridColor = engine::kWhite.withAlpha(200);
 
-constexpr float kStartFontSize = 52;
-constexpr float kStartMargin = 16;
+constexpr float kStartFontSize = 80;
+/// A long tile is pressed at its head, so its label stands just above its lower edge.
+constexpr float kStartAboveLongEdge = 10;
 constexpr engine::Color kStartOnGold = engine::Color::hex(0x14161F);
 
 constexpr std::string_view kCountDownName = "countDown";
@@ -140,15 +141,15 @@ void BattleMainLayer::showStart() {
     const engine::Size cell = cellSize();
     const std::string text = LanguageManage::getInstance().getlanguageData("game_start");
     for (const auto& [corner, type] : m_table->getPosTypeData()) {
-        auto* const label = m_startLabels->add<engine::Label>(text, kBoardFont, kStartFontSize);
+        auto* const label =
+            m_startLabels->add<engine::Label>(text, kBoardFont, kStartFontSize * boardScale());
         label->setName("start");
-        label->setScale(std::min((cell.width - 2 * kStartMargin) / label->width(), 1.0f));
+        label->setScale(std::min(widestBoardLabel() / label->width(), 1.0f));
         engine::Vec2 place = cell.center();
         if (type == RowType::Big) {
             place.x = cell.width;
-        } else if (type != RowType::Normal) {
-            // These have an ornament in the middle.
-            place.y = label->height() / 2 + kStartMargin;
+        } else if (type == RowType::Long || type == RowType::Accompany) {
+            place.y = label->height() / 2 + kStartAboveLongEdge;
         }
         if (type == RowType::Rest) {
             label->setColor(kStartOnGold);

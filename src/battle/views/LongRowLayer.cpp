@@ -15,6 +15,8 @@ constexpr engine::Rect kHeadInsets{40, 48, 80, 8};
 constexpr engine::Rect kFillInsets{40, 24, 80, 236};
 
 constexpr float kFillFadeSeconds = 0.14f;
+/// While held, the fill stops this far below the light, which caps it.
+constexpr float kFillShortfall = 26;
 
 constexpr float kPointsFontSize = 80;
 constexpr engine::Color kPointsColor{0, 156, 238};
@@ -67,10 +69,11 @@ void LongRowLayer::updateTiles(float gameTime) {
 
 void LongRowLayer::updateStick(float held) {
     const float top = held * cellSize().height;
+    const float filled = isFilling() ? std::max(top - kFillShortfall * boardScale(), 0.0f) : top;
     m_fill->setVisible(row().getIsTouched());
     m_fill->setOpacity(engine::kOpaque);
-    m_fill->setSize({cellSize().width, top});
-    m_fill->setPosition({m_body->x(), top / 2});
+    m_fill->setSize({cellSize().width, filled});
+    m_fill->setPosition({m_body->x(), filled / 2});
     m_light->setVisible(isFilling() && !row().releaseDistance);
     m_light->setPosition({m_body->x(), top});
 }

@@ -2,12 +2,10 @@
 
 #include "battle/views/LongRowLayer.h"
 #include "engine/layout/Layout.h"
-#include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/NineSlice.h"
 #include "ui/text/LanguageManage.h"
 
-#include <cmath>
 #include <map>
 #include <span>
 
@@ -50,7 +48,6 @@ constexpr float kWideSparkScale = 1.285f;
 constexpr float kNarrowSparkScale = 1.1146f;
 
 /// Text sizes are given for a screen this wide.
-constexpr float kDesignWidth = 640;
 constexpr float kStartFontSize = 80;
 constexpr float kCountFontSize = 240;
 constexpr float kPointsFontSize = 80;
@@ -147,13 +144,12 @@ void RowDecorations::setupRow(BattleRowLayer& view) {
     for (const Decoration piece : piecesOf(view.kind())) {
         lend(view, piece);
     }
-    const float textScale = engine::director().visibleSize().width / kDesignWidth;
+    const float textScale = boardScale();
     if (view.kind() == RowType::Normal && view.row().isStartTile()) {
         lendLabel(view, LanguageManage::getInstance().getlanguageData("game_start"),
                   kStartFontSize * textScale, engine::kWhite);
         auto& label = static_cast<engine::Label&>(*view.decorations().back().node);
-        const float widest = std::floor(engine::director().visibleSize().width / kColumns);
-        label.setScale(std::min(widest / label.width(), 1.0f));
+        label.setScale(std::min(widestBoardLabel() / label.width(), 1.0f));
         view.setStartLabel(&label);
     } else if (view.kind() == RowType::Big) {
         lendLabel(view, "1", kCountFontSize * textScale, engine::kWhite);
