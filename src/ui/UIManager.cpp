@@ -115,10 +115,9 @@ void UIManager::setFactory(std::unique_ptr<AbstractFactory> factory) {
 
 void UIManager::onLanguageChanged(eLanguage language) const {
     auto screens = stack();
-    // The top bar outlives the stack that it was pushed on.
-    if (std::ranges::count(screens, eUI::TopBar) == 0) {
-        screens.push_back(eUI::TopBar);
-    }
+    // The top bar outlives the stack that it was pushed on, so it is told once more at the end, also when
+    // the stack named it.
+    screens.push_back(eUI::TopBar);
     for (const eUI id : screens) {
         if (UIBase* const screen = GetUI(id)) {
             screen->onLanguageChanged(language);
