@@ -27,7 +27,11 @@ bool RewardVideo::play(Handler onOver) {
     m_handler =
         ads().setVideoOverCallback([this, onOver = std::move(onOver)](CAdPlugin::eVideoResult result) {
             const bool watched = result == CAdPlugin::eVideoResult::Watched;
-            m_report(m_scene, watched ? AdAction::Watched : AdAction::NotRewarded, AdChance::None);
+            // Only a video closed before its end is one that was not rewarded; other results are no
+            // watching at all.
+            if (watched || result == CAdPlugin::eVideoResult::Abandoned) {
+                m_report(m_scene, watched ? AdAction::Watched : AdAction::NotRewarded, AdChance::None);
+            }
             onOver(watched);
         });
     const bool started = ads().playVideo(m_scene);
@@ -37,8 +41,8 @@ bool RewardVideo::play(Handler onOver) {
     return started;
 }
 
-std::string RewardVideo::countdownText() const {
-    return timeUntilDayEnds(ads().GetAdLastTime(m_point));
+std::string RewardVideo::countdownText(Countdown to) const {
+    return timeUntilDayEnds(ads().GetAdLastTime(m_point), to == Countdown::ToMidnight ? 1 : 0);
 }
 
 bool RewardVideo::countdownOver() const {

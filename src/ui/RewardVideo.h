@@ -31,8 +31,11 @@ public:
     /// Starts the video without asking whether the day has one left.
     bool play(Handler onOver);
 
+    /// Where a countdown runs to: the home card's first figure counts the last second of the day too.
+    enum class Countdown { ToLastSecond, ToMidnight };
+
     /// Once the day's videos are used up: how long until they come back, as in "03:05:09".
-    std::string countdownText() const;
+    std::string countdownText(Countdown to = Countdown::ToLastSecond) const;
     /// Whether the day in which the videos were used up has run out, so that they may be back.
     bool countdownOver() const;
     /// A tick of the countdown that shows while the day's videos are used up (`waiting`): once the day has

@@ -48,17 +48,29 @@ bool UIBase::loadRoot(std::string_view file) {
     return true;
 }
 
-void UIBase::keepSpare(engine::Ref<Node> spare, std::string_view name) {
-    engine::log::badContent("node", name, "not in " + m_rootFile + ", or of another kind");
-    m_spares.push_back(std::move(spare));
+engine::Node* UIBase::spareFor(std::string_view name, std::type_index type) const {
+    const auto found = m_spares.find(std::pair{std::string(name), type});
+    return found == m_spares.end() ? nullptr : found->second.get();
+}
+
+void UIBase::keepSpare(engine::Ref<Node> spare, std::string_view name, std::type_index type) {
+    const bool reported =
+        std::ranges::any_of(m_spares, [name](const auto& kept) { return kept.first.first == name; });
+    if (!reported) {
+        engine::log::badContent("node", name, "not in " + m_rootFile + ", or of another kind");
+    }
+    m_spares.emplace(std::pair{std::string(name), type}, std::move(spare));
 }
 
 engine::Timeline& UIBase::timelineOf(std::string_view name) {
     if (auto* const included = find<engine::Layout>(name)) {
         return included->timeline();
     }
+    if (Node* const kept = spareFor(name, typeid(engine::Layout))) {
+        return static_cast<engine::Layout&>(*kept).timeline();
+    }
     const auto spare = engine::emptyLayout();
-    keepSpare(spare, name);
+    keepSpare(spare, name, typeid(engine::Layout));
     return spare->timeline();
 }
 

@@ -10,7 +10,9 @@
 #include "ui/text/eLanguage.h"
 
 #include <functional>
+#include <map>
 #include <string_view>
+#include <typeindex>
 
 namespace melorune {
 
@@ -50,7 +52,8 @@ protected:
     engine::Timeline& timeline() const { return m_root->timeline(); }
 
     /// The first node of that name below the screen, or below `parent`. If the layout lacks it, that is
-    /// reported as bad content and a spare that is never shown takes its place, so callers need no test.
+    /// reported once as bad content and a spare that is never shown takes its place, so callers need no test.
+    /// The spare is kept for every later look-up of the name: timers ask again and again.
     template <typename T = Node>
     T& node(std::string_view name) {
         return node<T>(*this, name);
@@ -61,8 +64,11 @@ protected:
         if (T* const found = parent.find<T>(name)) {
             return *found;
         }
+        if (Node* const kept = spareFor(name, typeid(T))) {
+            return static_cast<T&>(*kept);
+        }
         const auto spare = engine::make<T>();
-        keepSpare(spare, name);
+        keepSpare(spare, name, typeid(T));
         return *spare;
     }
 
@@ -99,12 +105,14 @@ protected:
 private:
     friend class AbstractFactory;
 
-    void keepSpare(engine::Ref<Node> spare, std::string_view name);
+    Node* spareFor(std::string_view name, std::type_index type) const;
+    void keepSpare(engine::Ref<Node> spare, std::string_view name, std::type_index type);
 
     eUI m_eUI = eUI::None;
     engine::Ref<engine::Layout> m_root;
     std::string m_rootFile;
-    std::vector<engine::Ref<Node>> m_spares;
+    /// By name and by the kind that was asked for, since a name may be asked for as a label and as a node.
+    std::map<std::pair<std::string, std::type_index>, engine::Ref<Node>, std::less<>> m_spares;
 };
 
 } // namespace melorune

@@ -5,6 +5,7 @@
 #include "ui/UIBase.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace melorune {
 namespace {
@@ -31,6 +32,7 @@ UIManager::UIManager() : m_pFactory(std::make_unique<SimpleFactory>()) {}
 UIManager::~UIManager() = default;
 
 void UIManager::Push(eUI id) {
+    dropClearedDialogs();
     dropClosedScreens();
     if (categoryOf(id) == UICategory::None || std::ranges::count(m_uiStack, id) > 0) {
         return;
@@ -63,6 +65,11 @@ void UIManager::PopTo(eUI target) {
             return;
         }
     }
+}
+
+void UIManager::ClearUIStack() {
+    m_cleared.insert(m_cleared.end(), m_uiStack.begin(), m_uiStack.end());
+    m_uiStack.clear();
 }
 
 void UIManager::close(eUI id) {
@@ -108,10 +115,9 @@ void UIManager::setFactory(std::unique_ptr<AbstractFactory> factory) {
 
 void UIManager::onLanguageChanged(eLanguage language) const {
     auto screens = stack();
-    // The top bar outlives the stack that it was pushed on.
-    if (std::ranges::count(screens, eUI::TopBar) == 0) {
-        screens.push_back(eUI::TopBar);
-    }
+    // The top bar outlives the stack that it was pushed on, so it is told once more at the end, also when
+    // the stack named it.
+    screens.push_back(eUI::TopBar);
     for (const eUI id : screens) {
         if (UIBase* const screen = GetUI(id)) {
             screen->onLanguageChanged(language);
@@ -145,6 +151,16 @@ void UIManager::RemoveUI(eUI id) {
 // A screen goes with its main layer, or when another takes its slot; its id would then block the back key.
 void UIManager::dropClosedScreens() {
     m_uiStack = stack();
+}
+
+// A state that keeps the top bar keeps its main layer, and with it the dialogs that were open on it: drawn,
+// touched, but on no stack, so that neither the back key nor a screen's own close could reach them.
+void UIManager::dropClearedDialogs() {
+    for (const eUI id : std::exchange(m_cleared, {})) {
+        if (categoryOf(id) == UICategory::Dialog && std::ranges::count(m_uiStack, id) == 0) {
+            RemoveUI(id);
+        }
+    }
 }
 
 void UIManager::addMainUI(const engine::Ref<UIBase>& screen) {

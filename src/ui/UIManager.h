@@ -32,8 +32,9 @@ public:
     /// Closes that screen wherever it lies on the stack, without asking it.
     void close(eUI id);
 
-    /// Forgets the stack. The screens stay in the scene until others take their places.
-    void ClearUIStack() { m_uiStack.clear(); }
+    /// Forgets the stack. The screens stay in the scene until the next push, which lets a main screen take
+    /// the place of the old one and its dialogs, and takes down the dialogs that would outlive the clearing.
+    void ClearUIStack();
 
     /// The front id, or `eUI::None`.
     eUI Top() const;
@@ -76,6 +77,7 @@ private:
     UIBase* AddUI(eUI id);
     void RemoveUI(eUI id);
     void dropClosedScreens();
+    void dropClearedDialogs();
 
     static void addMainUI(const engine::Ref<UIBase>& screen);
     static void addShadowUI(const engine::Ref<UIBase>& page);
@@ -84,6 +86,8 @@ private:
     std::unique_ptr<AbstractFactory> m_pFactory;
     eUI m_lastShadowUI = eUI::SettingsTab;
     std::vector<eUI> m_uiStack;
+    /// What the last clearing forgot, until the next push.
+    std::vector<eUI> m_cleared;
 };
 
 } // namespace melorune

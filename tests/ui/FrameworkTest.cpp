@@ -1,5 +1,6 @@
 #include "data/player/CUserData.h"
 #include "data/tables/CSVFile.h"
+#include "engine/layout/Layout.h"
 #include "engine/widgets/Button.h"
 #include "support/GameTest.h"
 #include "ui/UIManager.h"
@@ -16,6 +17,32 @@ class FrameworkTest : public GameTest {
 protected:
     static UIManager& screens() { return UIManager::instance(); }
 };
+
+/// A screen without a layout, so that every node it asks for is missing.
+class EmptyScreen : public UIBase {
+public:
+    using UIBase::label;
+    using UIBase::node;
+    using UIBase::timelineOf;
+};
+
+TEST_F(FrameworkTest, AMissingNodeIsReportedOnceAndStandsInByOneSpare) {
+    constexpr int kLookUps = 10;
+    ASSERT_TRUE(startAtHome());
+    logs().clear();
+    const auto screen = engine::make<EmptyScreen>();
+    engine::Label& spare = screen->label("Text_missing");
+    engine::Timeline& spareTimeline = screen->timelineOf("Node_missing");
+    for (int i = 0; i < kLookUps; ++i) {
+        EXPECT_EQ(&screen->label("Text_missing"), &spare);
+        EXPECT_EQ(&screen->timelineOf("Node_missing"), &spareTimeline);
+    }
+    // Asked for as another kind, the name needs a spare of that kind, but no second report.
+    EXPECT_NE(dynamic_cast<engine::Node*>(&screen->node<engine::Sprite>("Text_missing")),
+              dynamic_cast<engine::Node*>(&spare));
+    EXPECT_EQ(logs().badContent().size(), 2U);
+    logs().clear();
+}
 
 TEST_F(FrameworkTest, TheStackKeepsDialogsAboveTabPagesAboveMainScreens) {
     ASSERT_TRUE(startAtHome());
@@ -55,6 +82,15 @@ TEST_F(FrameworkTest, AClearedStackLeavesItsScreensUntilAMainScreenTakesTheirPla
     screens().Push(eUI::LevelMap);
     EXPECT_EQ(screens().GetUI(eUI::ExitGame), nullptr);
     EXPECT_EQ(screens().stack(), std::vector{eUI::LevelMap});
+}
+
+TEST_F(FrameworkTest, ATabChangeThatKeepsTheTopBarTakesDownTheDialogsOnIt) {
+    ASSERT_TRUE(startAtHome() && open(eUI::FirstCharge) && seconds(1));
+    ASSERT_TRUE(isOpen(eUI::FirstCharge));
+    ASSERT_TRUE(tab(eUI::MusicTab) && seconds(1));
+    EXPECT_EQ(screens().GetUI(eUI::FirstCharge), nullptr);
+    EXPECT_EQ(screens().Top(), eUI::MusicTab);
+    EXPECT_THAT(screens().stack(), ::testing::Not(::testing::Contains(eUI::FirstCharge)));
 }
 
 TEST_F(FrameworkTest, ThePoolHandsBackTheCardsRecycledLastFirst) {

@@ -115,5 +115,23 @@ TEST_F(HomeTest, TheVideoCardCountsDownToMidnightAndThenOffersTheVideoAtOnce) {
     EXPECT_NE(find("Button_buy4"), nullptr);
 }
 
+TEST_F(HomeTest, TheVideoCountdownFirstRunsToMidnightAndThenToTheDaysLastSecond) {
+    constexpr int kLeftOfTheDay = 3 * 3600 + 5 * 60 + 9;
+    const std::int64_t midnight = Xtime::midnightOf(kStartTime) + Xtime::kSecondsPerDay;
+    config().now = midnight - kLeftOfTheDay;
+    ASSERT_TRUE(startAtHome([&] {
+        CUserData::instance().SetVideoAdCount("5;0");
+        CUserData::instance().SetVideoAdTime(std::to_string(midnight - kLeftOfTheDay) + ";0");
+    }));
+    ASSERT_TRUE(open(eUI::CardVideo));
+    const auto shownAt = [](std::int64_t end) {
+        const auto left = static_cast<int>(end - Xtime::GetGameSecond());
+        return engine::format("%02d:%02d:%02d", left / 3600, left / 60 % 60, left % 60);
+    };
+    EXPECT_EQ(text("Text_time"), shownAt(midnight));
+    ASSERT_TRUE(seconds(1));
+    EXPECT_EQ(text("Text_time"), shownAt(midnight - 1));
+}
+
 } // namespace
 } // namespace melorune

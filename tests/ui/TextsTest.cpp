@@ -36,6 +36,25 @@ TEST(FormatText, FillsOnlyAPatternThatMatchesItsArguments) {
     }
 }
 
+TEST(FormatText, ALongTextIsCutBeforeACharacterNotInsideIt) {
+    constexpr std::size_t kLongest = 10240;
+    // "é" takes two bytes, "€" three; each case sets one of them across the limit.
+    const std::pair<std::string, std::size_t> cases[] = {
+        {std::string(kLongest - 1, 'a') + "é", kLongest - 1},
+        {std::string(kLongest - 2, 'a') + "€", kLongest - 2},
+        {std::string(kLongest - 1, 'a') + "€", kLongest - 1},
+        {std::string(kLongest - 2, 'a') + "é", kLongest},
+        {std::string(kLongest + 5, 'a'), kLongest},
+    };
+    for (const auto& [argument, expectedSize] : cases) {
+        const std::vector<TextArgument> arguments{argument + "tail"};
+        const auto text = formatText("%s", arguments);
+        ASSERT_TRUE(text);
+        EXPECT_EQ(text->size(), expectedSize) << argument.size();
+        EXPECT_EQ(*text, argument.substr(0, expectedSize));
+    }
+}
+
 TEST_F(TextsTest, EveryKeyIsTranslatedWithTheSameConversions) {
     constexpr int kKeyCell = 4;
     ASSERT_TRUE(start() && untilStarted());

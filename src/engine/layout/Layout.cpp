@@ -112,7 +112,9 @@ Ref<Layout> loadLayout(std::string_view file) {
 }
 
 Ref<Layout> emptyLayout() {
-    return make<Layout>(std::make_shared<NodeSpec>(), Size{});
+    auto spec = std::make_shared<NodeSpec>();
+    spec->timeline = std::make_shared<TimelineSpec>();
+    return make<Layout>(std::move(spec), Size{});
 }
 
 bool preloadLayout(std::string_view file) {

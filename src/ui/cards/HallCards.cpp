@@ -6,6 +6,7 @@
 #include "core/GameClient.h"
 #include "data/player/CLevelRecord.h"
 #include "engine/io/Text.h"
+#include "platform/NativeUtils.h"
 #include "services/plugins/CWorldRankPlugin.h"
 #include "ui/text/LanguageManage.h"
 #include "ui/text/Wording.h"
@@ -20,10 +21,17 @@ namespace {
 constexpr std::string_view kChallengeButton = "Button_challenge_view ";
 constexpr std::string_view kFiguresTimer = "figures";
 
-constexpr HallCard::Following kOpenHall{.fallbackOnlineBase = 50'000, .interval = 3, .unitGap = 16};
-constexpr HallCard::Following kLockedHall{.fallbackOnlineBase = 5'000, .interval = 3, .unitGap = 18};
-constexpr HallCard::Following kReplayedHall{.fallbackOnlineBase = 30'000, .interval = 1, .unitGap = 18};
-constexpr HallCard::Following kInvitingHall{.fallbackOnlineBase = 5'000, .interval = 3, .unitGap = 16};
+constexpr std::string_view kReplayTimer = "replay figures";
+constexpr int kClear = 0;
+
+constexpr HallCard::Following kOpenHall{
+    .fallbackOnlineBase = 50'000, .interval = 3, .unitGap = 16, .showsOwn = true};
+constexpr HallCard::Following kLockedHall{
+    .fallbackOnlineBase = 5'000, .interval = 3, .unitGap = 18, .showsOwn = false};
+constexpr HallCard::Following kReplayedHall{
+    .fallbackOnlineBase = 30'000, .interval = 1, .unitGap = 18, .showsOwn = true};
+constexpr HallCard::Following kInvitingHall{
+    .fallbackOnlineBase = 5'000, .interval = 3, .unitGap = 16, .showsOwn = true};
 
 // In the order of `HallCard::Medal`.
 constexpr std::array kMedalFrames{std::pair{"bg_hall_metal_bronze.png", "icon_hall_metal_bronze.png"},
@@ -49,11 +57,13 @@ int HallCard::getOnlineNumber(int base, std::int64_t unixSeconds) {
     return base + static_cast<int>(std::cos(phase) * base / kSwing);
 }
 
-bool HallCard::loadHallCard(Look look) {
+bool HallCard::loadHallCard(std::optional<Look> look) {
     if (!loadCard("card_hall.csb")) {
         return false;
     }
-    timeline().hold(static_cast<int>(look));
+    if (look) {
+        timeline().hold(static_cast<int>(*look));
+    }
     showMedal(look == Look::Locked || look == Look::More ? Medal::Locked : Medal::Bronze);
     resetTexts();
     return true;
@@ -71,23 +81,29 @@ void HallCard::showMedal(Medal medal) {
 }
 
 void HallCard::followHall(int hallId, Following following) {
-    m_hallId = hallId;
-    m_following = following;
+    bindHall(hallId, following);
     updateOnlinePeople();
     every(
         following.interval, [this] { updateOnlinePeople(); }, kFiguresTimer);
+}
+
+void HallCard::bindHall(int hallId, Following following) {
+    m_hallId = hallId;
+    m_following = following;
+    updateBase();
 }
 
 void HallCard::onExit() {
     cancelTimer(kFiguresTimer);
 }
 
-int HallCard::updateBase() const {
+void HallCard::updateBase() {
     // The server's figures are not trusted to leave room for the swing.
     constexpr std::int64_t kLargestCrowd = 1'000'000'000;
     const RankModle model = plugin<CWorldRankPlugin>().getModleByMode(m_hallId);
     const std::int64_t crowd = std::int64_t{model.players} + model.correct;
-    return crowd > 0 ? static_cast<int>(std::min(crowd, kLargestCrowd)) : m_following.fallbackOnlineBase;
+    m_onlineBase =
+        crowd > 0 ? static_cast<int>(std::min(crowd, kLargestCrowd)) : m_following.fallbackOnlineBase;
 }
 
 float HallCard::ownBestSpeed() const {
@@ -96,26 +112,46 @@ float HallCard::ownBestSpeed() const {
 }
 
 void HallCard::updateOnlinePeople() {
-    const int online = getOnlineNumber(updateBase(), GameClient::GetGameSecond());
+    updateBase();
+    showFigures();
+}
+
+void HallCard::showFigures() {
+    const int online = getOnlineNumber(m_onlineBase, GameClient::GetGameSecond());
     showNumber("Text_num_player", online);
     showNumber("Text_numplayer", online);
 
+    // A world best of 0 is a figure like any other: the hall is open, and nobody has set one yet.
     const float own = ownBestSpeed();
-    const auto ranked = worldBestSpeed(m_hallId);
-    const float world = ranked ? std::max(*ranked, own) : 0;
-    showSpeed("Text_num_world", "Text_world_tile", world);
-    node("Text_world").setVisible(world > 0);
-    showSpeed("Text_num_you", "Text_you_tile", own);
-    node("Text_you_waiting").setVisible(own <= 0);
+    if (const auto world = worldBestSpeed(m_hallId)) {
+        showSpeed("Text_num_world", "Text_world_tile", std::max(*world, own));
+    }
+    if (m_following.showsOwn) {
+        showSpeed("Text_num_you", "Text_you_tile", own);
+    }
+}
+
+void HallCard::showOwnOrWaiting(bool fadesWaiting) {
+    if (!worldBestSpeed(m_hallId)) {
+        return;
+    }
+    const bool played = ownBestSpeed() > 0;
+    engine::Node& waiting = node("Text_you_waiting");
+    if (fadesWaiting) {
+        waiting.setVisible(waiting.visible() || !played);
+        waiting.setOpacity(played ? kClear : engine::kOpaque);
+    } else {
+        waiting.setVisible(!played);
+    }
+    node("Text_num_you").setVisible(played);
+    node("Text_you_tile").setVisible(played);
 }
 
 void HallCard::showSpeed(std::string_view figureName, std::string_view unitName, float speed) {
     engine::Label& figure = label(figureName);
     engine::Label& unit = label(unitName);
     figure.setText(speedText(speed));
-    figure.setVisible(speed > 0);
     unit.setX(figure.x() + m_following.unitGap + unit.textBox().width);
-    unit.setVisible(speed > 0);
 }
 
 void HallCard::reportNewWorldBest() const {
@@ -146,6 +182,7 @@ void ItemHallStart::Notify(Payload record) {
         showText("Text_rank_hall", rankOf(*hall));
         followHall(hall->id, kOpenHall);
         reportNewWorldBest();
+        showOwnOrWaiting(false);
     }
 }
 
@@ -223,24 +260,45 @@ void ItemHomeHallView::Notify(Payload /*record*/) {
 }
 
 bool ItemHallReplay::init() {
+    constexpr float kTick = 1;
     if (!loadHallCard(Look::Open)) {
         return false;
     }
     showMedal(Medal::Silver);
     showText("Text_rank_hall", "SKILLED");
+    label("Text_num_player").setText("12345611");
+    label("Text_num_world").setText("1.23456");
+    label("Text_num_you").setText("1.23456");
     button(kChallengeButton).onClick([this] { challenge(); });
+    // Unlike the page's cards it keeps counting out of the scene: it is bound once and then left alone.
+    every(
+        kTick, [this] { updateOnlinePeople(); }, kReplayTimer);
     return true;
 }
 
 void ItemHallReplay::Notify(Payload record) {
     if (const int* const hallId = record.as<int>()) {
-        followHall(*hallId, kReplayedHall);
+        bindHall(*hallId, kReplayedHall);
+        updateOnlinePeople();
+        showOwnOrWaiting(true);
     }
 }
 
 void ItemHallReplay::updateOnlinePeople() {
-    HallCard::updateOnlinePeople();
+    // The crowd changes slowly; the rank data are asked for it every tenth second only.
+    constexpr int kTicksPerBase = 10;
+    if (++m_tickCount % kTicksPerBase == 0) {
+        updateBase();
+    }
+    showFigures();
     reportNewWorldBest();
+    showOwnFaded();
+}
+
+void ItemHallReplay::showOwnFaded() {
+    if (worldBestSpeed(hallId())) {
+        node("Text_you_waiting").setOpacity(ownBestSpeed() > 0 ? kClear : engine::kOpaque);
+    }
 }
 
 bool ItemHallUnlocked::init() {
@@ -255,7 +313,7 @@ bool ItemHallUnlocked::init() {
 }
 
 bool ItemHall::init() {
-    if (!loadHallCard(Look::HomePlay)) {
+    if (!loadHallCard(std::nullopt)) {
         return false;
     }
     showText("Text_rank", "BEGINNER");
@@ -268,6 +326,12 @@ bool ItemHallExpect::init() {
     }
     translate("Text_more_to_expect_hall", "More challenges");
     return true;
+}
+
+void ItemHallExpect::SearchName() {
+    label("Text_beat_num").setText(" expected 100");
+    button("Button_start_replay").setTitle("expected!!");
+    button("Button_start_replay").onClick([] { NativeUtils::toastTip(" expected"); });
 }
 
 } // namespace melorune

@@ -21,6 +21,8 @@ public:
         float interval;
         /// Between a speed and its unit.
         float unitGap;
+        /// Whether the card shows the player's own best beside the world's.
+        bool showsOwn;
     };
 
     /// How many are said to be playing: a figure that swings by a hundredth around `base` every two minutes.
@@ -30,26 +32,37 @@ protected:
     enum class Look { HomePlay = 0, HomeView = 1, Open = 3, Locked = 4, More = 5 };
     enum class Medal { Bronze, Silver, Locked };
 
-    bool loadHallCard(Look look);
+    /// Without a look the layout shows every part, as it is drawn.
+    bool loadHallCard(std::optional<Look> look);
     /// Begins every binding.
     void resetTexts();
     void showMedal(Medal medal);
 
     /// Shows a hall's figures now, and again at every interval for as long as the card is in the scene.
     void followHall(int hallId, Following following);
+    /// Takes the hall whose figures the card shows, without a timer of its own.
+    void bindHall(int hallId, Following following);
     virtual void updateOnlinePeople();
+    /// The people online and, where the hall has rank data, the world's and the player's best.
+    void showFigures();
+    /// Shows the player's best, or that the hall is still to be played; not without rank data. A card
+    /// that `fadesWaiting` makes the waiting text clear instead of hiding it.
+    void showOwnOrWaiting(bool fadesWaiting);
     /// Tells the server when the player's best beats the world's.
     void reportNewWorldBest() const;
     void challenge() const;
+    /// The crowd that the online figure swings around, from the rank data or else the card's own guess.
+    void updateBase();
+    float ownBestSpeed() const;
+    int hallId() const { return m_hallId; }
 
     void onExit() override;
 
 private:
-    int updateBase() const;
-    float ownBestSpeed() const;
     void showSpeed(std::string_view figureName, std::string_view unitName, float speed);
 
     int m_hallId = 0;
+    int m_onlineBase = 0;
     Following m_following{};
 };
 
@@ -101,6 +114,10 @@ public:
 
 private:
     void updateOnlinePeople() override;
+    /// Fades the waiting text rather than hiding it, so that a tick never undoes what `Notify` showed.
+    void showOwnFaded();
+
+    int m_tickCount = 0;
 };
 
 class ItemHallUnlocked : public HallCard {
@@ -116,6 +133,8 @@ public:
 class ItemHallExpect : public UIItem {
 public:
     bool init() override;
+    /// Fills the replay offer of the card; nothing calls it while the card only announces what is to come.
+    void SearchName();
 };
 
 } // namespace melorune

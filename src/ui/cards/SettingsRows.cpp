@@ -6,6 +6,7 @@
 #include "core/Deployment.h"
 #include "core/Notifications.h"
 #include "data/player/CPlayerManger.h"
+#include "engine/actions/Actions.h"
 #include "engine/audio/AudioPlayer.h"
 #include "engine/scene/NotificationCenter.h"
 #include "platform/NativeUtils.h"
@@ -13,6 +14,8 @@
 #include "sound/SimpleAudioMixEngine.h"
 #include "ui/UIManager.h"
 #include "ui/text/LanguageManage.h"
+
+#include <map>
 
 namespace melorune {
 namespace {
@@ -40,14 +43,6 @@ void SettingsRow::Notify(Payload /*record*/) {
     showDetails();
 }
 
-void SettingsRow::onHighlight() {
-    node("pressed").setVisible(true);
-}
-
-void SettingsRow::onUnhighlight() {
-    node("pressed").setVisible(false);
-}
-
 void SettingsRow::showSwitch(bool on) {
     showText("text_on", on ? "On" : "Off", on ? "ON" : "OFF");
     timeline().hold(on ? timeline().lastFrame() : 0);
@@ -62,6 +57,14 @@ void ItemSound::showDetails() {
     const bool on = logic().player().mirrors().soundOn;
     sprite("icon_sound").setPicture(on ? "icon_sound.png" : "icon_soundoff.png");
     showSwitch(on);
+}
+
+bool ItemSound::init() {
+    if (!loadCard("Node_sound.csb")) {
+        return false;
+    }
+    _switch(logic().player().mirrors().soundOn);
+    return true;
 }
 
 void ItemSound::onClicked() {
@@ -110,7 +113,13 @@ void ItemInviteFriends::_shareLogic() {
     auto& sharing = plugin<CSharePlugin>();
     sharing.resetShareData();
     sharing.setShareType(ShareType::Settings);
-    m_shareHandler = sharing.setShareOverCallback(_shareCallback);
+    m_shareHandler = sharing.setShareOverCallback([this](ShareResult result, SharePlatform platform) {
+        // The answer comes from the Java side; the row acts on it a moment later, on its own time.
+        constexpr float kAnswerDelay = 0.05f;
+        root().run(engine::act::sequence(
+            {engine::act::delay(kAnswerDelay),
+             engine::act::call([result, platform] { _shareCallback(result, platform); })}));
+    });
     sharing.share(CSharePlugin::isFacebookInstalled() ? SharePlatform::Invite : SharePlatform::Other);
 }
 
@@ -162,10 +171,16 @@ void ItemEN::Notify(Payload record) {
     const LanguageChoice choice =
         record.as<LanguageChoice>() ? *record.as<LanguageChoice>() : LanguageChoice{};
     m_languageType = choice.language;
-    for (const auto& [language, key] : kLanguageNameKeys) {
-        if (language == m_languageType) {
-            label("Text_language").setText(LanguageManage::getInstance().getlanguageData(key));
+    // Filled in the language of the first row bound, and kept: a later choice does not rename the rows.
+    static const auto kNames = [] {
+        std::map<eLanguage, std::string> names;
+        for (const auto& [language, key] : kLanguageNameKeys) {
+            names.emplace(language, LanguageManage::getInstance().getlanguageData(key));
         }
+        return names;
+    }();
+    if (const auto name = kNames.find(m_languageType); name != kNames.end()) {
+        label("Text_language").setText(name->second);
     }
     _refresh(choice.selected);
 }

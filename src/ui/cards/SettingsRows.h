@@ -9,8 +9,6 @@ namespace melorune {
 class SettingsRow : public UIItem {
 public:
     void Notify(Payload record) override;
-    void onHighlight() override;
-    void onUnhighlight() override;
 
 protected:
     /// Shows what the row has to say beyond its translated title.
@@ -23,7 +21,7 @@ protected:
 /// Switches all sound on and off.
 class ItemSound : public SettingsRow {
 public:
-    bool init() override { return loadCard("Node_sound.csb"); }
+    bool init() override;
     void onClicked() override;
 
 private:
@@ -83,8 +81,6 @@ public:
 class ItemVersion : public SettingsRow {
 public:
     bool init() override { return loadCard("Node_melorune.csb"); }
-    void onHighlight() override {}
-    void onUnhighlight() override {}
 
 private:
     void showDetails() override;

@@ -101,7 +101,9 @@ void EarnedSongCard::bindLock(States states, int required, bool inStars) {
     showLockedTitles();
     translate("Text_1", "Play");
     showNumber("Text_num_level", required);
-    const bool dropped = !inStars && !LanguageManage::getInstance().isEnglish();
+    // Translations of the caption run longer, so the figure makes room below it, on the shut card only.
+    const bool dropped = !inStars && song().unlockState == eUnlockFlag::LockedByLevel &&
+                         !LanguageManage::getInstance().isEnglish();
     node("Text_num_level").setY(m_numberY - (dropped ? kTranslatedNumberDrop : 0));
     node("Text_level").setVisible(!inStars);
     node("icon_star").setVisible(inStars);
@@ -153,6 +155,9 @@ eUnlockFlag PaidSongCard::state() const {
 }
 
 void PaidSongCard::onTouch() {
+    if (!logic().GetLevelRecord(song().Id)) {
+        return;
+    }
     if (state() == eUnlockFlag::Open || state() == m_boughtState) {
         play();
         reportPlayed();
@@ -169,6 +174,8 @@ void PaidSongCard::onTouch() {
                 node<engine::Particles>(burst).restart();
             }
         }
+    } else {
+        reportUnsold();
     }
 }
 

@@ -84,6 +84,8 @@ protected:
     /// Pays and answers true, or opens a store.
     virtual bool buy() = 0;
     virtual void reportPlayed() const = 0;
+    /// A touch in a state that the card neither sells nor plays.
+    virtual void reportUnsold() const {}
 
     int price() const { return m_price; }
     void _reportMusicData(SongAction action) const;
@@ -109,6 +111,8 @@ private:
     void bind() override { bindPrice(song().NeedGold, std::nullopt); }
     bool buy() override;
     void reportPlayed() const override { report(SongCardState::Playable); }
+    // The gold card tells of every touch, whatever the song's state.
+    void reportUnsold() const override { report(SongCardState::None); }
     void report(SongCardState state) const;
 };
 

@@ -48,7 +48,9 @@ bool ItemVideo::init() {
 
 void ItemVideo::Notify(Payload /*record*/) {
     setTextFontSize();
-    translate("Text_content_unlock", "text_diamond");
+    for (const char* sentence : {"Text_content_locked", "Text_content_unlock"}) {
+        showText(sentence, "Watch video for free diamonds.", "text_diamond");
+    }
     translate("Text_get", "video_button1");
     translate("Text_required", "video_button2");
     checkVideo();
@@ -62,6 +64,7 @@ void ItemVideo::checkVideo() {
         return;
     }
     if (status == AdStatus::Ready) {
+        timelineOf("button").loop(0, timelineOf("button").lastFrame());
         reportVideoCard(ShowAction::Shown);
         reportAd(m_video.scene(), AdAction::Offered);
     } else {
@@ -78,8 +81,12 @@ void ItemVideo::show(AdStatus status) {
 }
 
 void ItemVideo::showCountdown() {
+    using Countdown = RewardVideo::Countdown;
     if (node("button_time").visible()) {
-        label("Text_time").setText(m_video.countdownText());
+        // The first figure is to midnight, every refresh to the day's last second.
+        const Countdown to =
+            std::exchange(m_noChanceShown, true) ? Countdown::ToLastSecond : Countdown::ToMidnight;
+        label("Text_time").setText(m_video.countdownText(to));
     }
 }
 
@@ -93,6 +100,8 @@ void ItemVideo::ReciveButtonEvent() {
         reportVideoCard(ShowAction::Tapped, ++VideoTaps::instance().s_nTouchCount);
         m_video.start([this](bool watched) { _onVideoOver(watched); });
     });
+    // The countdown takes the touch, and does nothing with it.
+    button("Button_buy_timecount").onClick([] {});
 }
 
 void ItemVideo::_onVideoOver(bool watched) {
@@ -123,6 +132,7 @@ bool ItemHallVideo::init() {
             }
         });
     });
+    timelineOf("button").loop(0, timelineOf("button").lastFrame());
     reportAd(m_video.scene(), AdAction::Offered);
     return true;
 }

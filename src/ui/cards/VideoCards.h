@@ -39,6 +39,7 @@ private:
     void _refreshOnVideoOver() override;
 
     std::optional<CAdPlugin::AdStatus> m_lastAdState;
+    bool m_noChanceShown = false;
 };
 
 /// The hall page's video card, which goes when the day's videos are used up.

@@ -32,7 +32,7 @@ void LanguageManage::initLanguages() {
             text.set(facts.language, row.read<std::string>(facts.column));
         }
         if (!text.getTID().empty()) {
-            m_languages.try_emplace(row.getTID(), std::move(text));
+            m_languages.insert_or_assign(row.getTID(), std::move(text));
         }
     }
     CDataManager::instance().UnloadData(eDataBase::Language);
@@ -108,6 +108,7 @@ void LanguageManage::setTextForLanguageWithOriginFontSize(engine::Label* text, s
         return;
     }
     if (isEnglish()) {
+        text->cleanup();
         text->setFontSize(originSize);
     } else if (const std::string translation = getlanguageData(key); !translation.empty()) {
         setScaled(*text, translation, originSize);

@@ -23,6 +23,22 @@ std::optional<std::string> convert(const std::string& conversion, const TextArgu
     return std::nullopt;
 }
 
+/// Cuts `text` to at most `limit` bytes, before a character rather than inside one: a text that ends
+/// in half a character cannot be drawn.
+std::string cutAtCharacter(std::string text, std::size_t limit) {
+    constexpr unsigned char kContinuationMask = 0xC0;
+    constexpr unsigned char kContinuation = 0x80;
+    if (text.size() <= limit) {
+        return text;
+    }
+    std::size_t end = limit;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & kContinuationMask) == kContinuation) {
+        --end;
+    }
+    text.resize(end);
+    return text;
+}
+
 } // namespace
 
 std::optional<std::string> formatText(std::string_view pattern, std::span<const TextArgument> arguments) {
@@ -52,7 +68,7 @@ std::optional<std::string> formatText(std::string_view pattern, std::span<const 
     if (!arguments.empty()) {
         return std::nullopt;
     }
-    return text.append(pattern).substr(0, kMaxTextBytes);
+    return cutAtCharacter(text.append(pattern), kMaxTextBytes);
 }
 
 } // namespace melorune

@@ -24,8 +24,8 @@ int secondsUntilDayEnds(std::int64_t when) {
         Xtime::midnightOf(when) + kLastSecond - Xtime::GetGameSecond(), 0, kLastSecond));
 }
 
-std::string timeUntilDayEnds(std::int64_t when) {
-    const int left = secondsUntilDayEnds(when);
+std::string timeUntilDayEnds(std::int64_t when, int extraSeconds) {
+    const int left = secondsUntilDayEnds(when) + extraSeconds;
     return engine::format("%02d:", left / kSecondsPerHour) + minutesAndSeconds(left);
 }
 

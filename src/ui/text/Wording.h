@@ -11,8 +11,8 @@ std::string minutesAndSeconds(int seconds);
 
 /// The seconds from now to the last second of the local day in which `when` lies; 0 once it has come.
 int secondsUntilDayEnds(std::int64_t when);
-/// The same, as in "03:05:09".
-std::string timeUntilDayEnds(std::int64_t when);
+/// The same, as in "03:05:09", with `extraSeconds` added.
+std::string timeUntilDayEnds(std::int64_t when, int extraSeconds = 0);
 
 /// A speed in tiles a second, as in "5.100".
 std::string speedText(float speed);

@@ -122,9 +122,10 @@ void UIRecomend::Notify(Payload record) {
 
 void UIRecomend::showWorldBest(int hallId) {
     constexpr float kGap = 18;
-    const float worldBest = worldBestSpeed(hallId).value_or(0);
-    node("worldLine").setVisible(worldBest > 0);
-    label("Text_num_world").setText(speedText(worldBest));
+    // Without rank data the layout's figure stands; with them even a best of 0 is shown.
+    if (const auto worldBest = worldBestSpeed(hallId)) {
+        label("Text_num_world").setText(speedText(*worldBest));
+    }
     centreInLine({"Text_world", "Text_num_world", "Text_world_tile"}, kGap);
 }
 

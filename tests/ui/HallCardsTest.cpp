@@ -1,0 +1,118 @@
+#include "ui/cards/HallCards.h"
+#include "core/CLogic.h"
+#include "core/GameClient.h"
+#include "data/player/CLevelRecord.h"
+#include "engine/io/Text.h"
+#include "engine/scene/Label.h"
+#include "services/plugins/CHallInfo.h"
+#include "services/plugins/CPluginManager.h"
+#include "services/plugins/CWorldRankPlugin.h"
+#include "support/GameTest.h"
+#include "ui/UIManager.h"
+
+namespace melorune {
+namespace {
+
+constexpr int kBeginnerHall = 901;
+
+class HallCardsTest : public GameTest {
+protected:
+    HallCardsTest() { config().window.reset(); }
+
+    static const engine::Label& labelOf(engine::Node& card, std::string_view name) {
+        const auto* const label = card.find<engine::Label>(name);
+        EXPECT_NE(label, nullptr) << name;
+        static const engine::Label kNone;
+        return label ? *label : kNone;
+    }
+};
+
+std::string ranksOf(int players, int correct, std::string_view first) {
+    return engine::format(R"({"mode_info":[{"mode":%d,"players":%d,"correct":%d,"first":"%s"}]})",
+                          kBeginnerHall, players, correct, std::string(first).c_str());
+}
+
+TEST_F(HallCardsTest, EachCardShowsTheCrowdAndTheWorldBestThatItsRankDataAllow) {
+    // Without rank data the layout's figures stand, and so does what it shows of the player's own best.
+    struct Case {
+        const char* what;
+        eUI card;
+        std::string ranks;
+        float ownBest;
+        int crowd;
+        std::string world;
+        bool waiting;
+        bool own;
+    };
+    const std::string kNoRanks = R"({"mode_info":[]})";
+    const Case cases[] = {
+        {"open, no rank data", eUI::CardHallStart, kNoRanks, 0, 50'000, "0.000", true, true},
+        {"open, a crowd below none", eUI::CardHallStart, ranksOf(120, -200, "5.100"), 6.25f, 50'000, "6.250",
+         false, true},
+        {"open, nobody has a best yet", eUI::CardHallStart, ranksOf(40, 2, "0"), 0, 42, "0.000", true, false},
+        {"open, the world ahead", eUI::CardHallStart, ranksOf(40, 2, "8.5"), 3, 42, "8.500", false, true},
+        {"locked, no crowd", eUI::CardHallLocked, ranksOf(0, 0, "7.5"), 0, 5'000, "7.500", true, true},
+        {"locked, nobody has a best yet", eUI::CardHallLocked, ranksOf(10, 0, "0"), 0, 10, "0.000", true,
+         true},
+        {"replayed, no rank data", eUI::CardHallReplay, kNoRanks, 0, 30'000, "1.23456", true, true},
+        {"replayed, the player ahead", eUI::CardHallReplay, ranksOf(5, 5, "3"), 4, 10, "4.000", true, true},
+    };
+    ASSERT_TRUE(startAtHome());
+    CLevelRecord* const record = logic().GetLevelRecord(kBeginnerHall);
+    ASSERT_NE(record, nullptr);
+    const CHallInfo hall{.id = kBeginnerHall,
+                         .state = HallState::Open,
+                         .needLevel = 3,
+                         .locked = false,
+                         .hallNumber = HallNumber::Beginner};
+
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        plugin<CWorldRankPlugin>().setRankData(test.ranks);
+        record->bestSpeed = test.ownBest;
+        const auto card = UIManager::instance().createUI(test.card);
+        ASSERT_NE(card, nullptr);
+        if (test.card == eUI::CardHallReplay) {
+            card->Notify(kBeginnerHall);
+        } else {
+            card->Notify(hall);
+        }
+
+        EXPECT_EQ(labelOf(*card, "Text_num_player").text(),
+                  std::to_string(HallCard::getOnlineNumber(test.crowd, GameClient::GetGameSecond())));
+        EXPECT_EQ(labelOf(*card, "Text_num_world").text(), test.world);
+        EXPECT_TRUE(labelOf(*card, "Text_num_world").visible());
+        EXPECT_TRUE(labelOf(*card, "Text_world").visible());
+        EXPECT_EQ(labelOf(*card, "Text_you_waiting").visible(), test.waiting);
+        EXPECT_EQ(labelOf(*card, "Text_num_you").visible(), test.own);
+    }
+}
+
+TEST_F(HallCardsTest, AReplayedHallFadesItsWaitingTextOnceThePlayerHasABest) {
+    ASSERT_TRUE(startAtHome());
+    plugin<CWorldRankPlugin>().setRankData(ranksOf(5, 5, "3"));
+    logic().GetLevelRecord(kBeginnerHall)->bestSpeed = 4;
+    const auto card = UIManager::instance().createUI(eUI::CardHallReplay);
+    ASSERT_NE(card, nullptr);
+    card->Notify(kBeginnerHall);
+    EXPECT_EQ(labelOf(*card, "Text_num_you").text(), "4.000");
+    EXPECT_EQ(labelOf(*card, "Text_you_waiting").opacity(), 0);
+
+    logic().GetLevelRecord(kBeginnerHall)->bestSpeed = 0;
+    ASSERT_TRUE(seconds(2));
+    EXPECT_EQ(labelOf(*card, "Text_you_waiting").opacity(), engine::kOpaque);
+}
+
+TEST_F(HallCardsTest, ANewProfileShowsTheBeginnersWorldBestOfNothingBesideItsCaption) {
+    ASSERT_TRUE(startAtHome() && tab(eUI::HallTab) && seconds(1));
+    const auto shown = texts();
+    const auto world = std::ranges::find(shown, "Text_num_world", &Text::name);
+    ASSERT_NE(world, shown.end());
+    EXPECT_EQ(world->text, "0.000");
+    const auto caption = std::ranges::find(shown, "Text_world", &Text::name);
+    ASSERT_NE(caption, shown.end());
+    EXPECT_NEAR(caption->box.center().y, world->box.center().y, world->box.height);
+}
+
+} // namespace
+} // namespace melorune
