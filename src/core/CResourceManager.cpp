@@ -2,28 +2,12 @@
 
 #include "engine/audio/AudioPlayer.h"
 #include "engine/io/Files.h"
+#include "engine/render/Pixels.h"
 #include "engine/render/TextureCache.h"
 
 #include <utility>
 
 namespace melorune {
-
-namespace {
-
-void loadEffect(const std::string& name) {
-    engine::audio().preloadEffect("res/music/" + name + ".mp3");
-    engine::audio().setEffectsVolume(1);
-}
-
-void readPicture(const std::string& file) {
-    engine::files().read(file);
-}
-
-void loadTexture(const std::string& file) {
-    engine::textures().loadAsync(file);
-}
-
-} // namespace
 
 CResThread::CResThread(Loader loadRes)
     : m_loadRes(std::move(loadRes)), m_thread([this](const std::stop_token& stop) { run(stop); }) {}
@@ -46,7 +30,23 @@ void CResThread::run(const std::stop_token& stop) {
     }
 }
 
+void CResourceManager::loadEffect(const std::string& name) {
+    engine::audio().preloadEffect("res/music/" + name + ".mp3");
+    engine::audio().setEffectsVolume(1);
+}
+
+void CResourceManager::decodePicture(const std::string& file) {
+    // Decoding, and not only reading, brings the decoder of that kind of file up as well.
+    if (const std::string path = engine::files().fullPath(file); !path.empty()) {
+        engine::Pixels::decode(path);
+    }
+}
+
+void CResourceManager::loadTexture(const std::string& file) {
+    engine::textures().loadAsync(file);
+}
+
 CResourceManager::CResourceManager()
-    : m_musicThread(loadEffect), m_plistThread(readPicture), m_imageThread(loadTexture) {}
+    : m_musicThread(loadEffect), m_plistThread(decodePicture), m_imageThread(loadTexture) {}
 
 } // namespace melorune

@@ -37,10 +37,15 @@ public:
 
     /// Loads the effect "res/music/" + `name` + ".mp3".
     void PreloadMusicAsync(const std::string& name) { m_musicThread.queue(name); }
-    /// Reads a picture file without keeping it, so that the system has it at hand.
+    /// Decodes a picture file without keeping it, so that the file and its decoder are at hand.
     void PreloadPlistAsync(const std::string& file) { m_plistThread.queue(file); }
     /// Has the texture cache decode a picture file.
     void PreloadImageAsync(const std::string& file) { m_imageThread.queue(file); }
+
+    /// What the workers do with each name, in the same order.
+    static void loadEffect(const std::string& name);
+    static void decodePicture(const std::string& file);
+    static void loadTexture(const std::string& file);
 
 private:
     CResThread m_musicThread;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace melorune {
@@ -7,8 +8,12 @@ namespace melorune {
 /// What a deployment chooses for the library: addresses, keys and device figures. An empty address means
 /// that nothing is sent. The host fills it from its settings before the game starts.
 struct Deployment {
+    /// The length of `cipherKey`, which holds lowercase hexadecimal digits used as text.
+    static constexpr std::size_t kCipherKeyLength = 512;
+
     // Saved data
-    /// Enciphers the diamond balance; one stored under another key reads as 0.
+    /// Enciphers the diamond balance. Nothing notices a balance stored under another key: its container
+    /// passes, and its digits come out changed, so it reads as some other number.
     std::string cipherKey = "e2cb7ceeac1f29226011cb2686981d1ff6b89a2111ffc7eefa19c6e6b9f52948"
                             "9dce9a22f6b6bbdafe6175052d05ee92372427489aa05d585c7c0d427827b64d"
                             "f48d06592424c93528f953566c9ac956695f3bdb6bda92c1e14189ce60b59205"

@@ -3,6 +3,7 @@
 #include "engine/io/Clock.h"
 #include "engine/scene/FramePacer.h"
 #include "platform/NativeCallbacks.h"
+#include "ui/text/LanguageManage.h"
 
 #include <thread>
 
@@ -110,10 +111,9 @@ bool Host::onLaunched() {
         return false;
     }
     if (const std::filesystem::path& damaged = engine::store().setAsideAs(); !damaged.empty()) {
-        m_notices->showMessage("A fresh start",
-                               "Your saved progress was damaged and could not be read. It is "
-                               "kept in your profile folder as " +
-                                   damaged.filename().string() + ".");
+        const LanguageManage& texts = LanguageManage::instance();
+        m_notices->showMessage(texts.getlanguageData("host_damaged_title"),
+                               texts.format("host_damaged_text", damaged.filename().string()));
     }
     return true;
 }

@@ -5,6 +5,7 @@
 #include "engine/layout/Layout.h"
 #include "engine/scene/Label.h"
 #include "engine/widgets/Button.h"
+#include "ui/text/LanguageManage.h"
 
 namespace melorune {
 namespace {
@@ -73,6 +74,7 @@ void Notices::showMessage(const std::string& title, const std::string& text, Cal
     }
     setText(*dialog, "notice_title", title);
     if (auto* const button = dialog->find<engine::Button>("notice_ok")) {
+        LanguageManage::instance().setButtonForLanguage(button, "ok");
         button->onClick(close);
     }
     dialog->setKeyHandler([close](engine::Key) {

@@ -1,5 +1,6 @@
 #include "host/Providers.h"
 
+#include "core/Json.h"
 #include "engine/io/Clock.h"
 #include "engine/io/Files.h"
 #include "engine/scene/Director.h"
@@ -7,7 +8,9 @@
 #include "services/plugins/CAdPlugin.h"
 #include "services/plugins/CEconomyPlugin.h"
 #include "services/plugins/SharePlatform.h"
+#include "ui/text/LanguageManage.h"
 
+#include <array>
 #include <cstdlib>
 
 namespace melorune {
@@ -15,10 +18,27 @@ namespace {
 
 using VideoResult = CAdPlugin::eVideoResult;
 
-constexpr const char* kPriceList = R"([{"productId":"diamond_001","price":"Free"},)"
-                                   R"({"productId":"diamond_002","price":"Free"},)"
-                                   R"({"productId":"diamond_003","price":"Free"}])";
+constexpr std::array kProductIds{"diamond_001", "diamond_002", "diamond_003"};
 constexpr int kPurchaseFailed = 1;
+
+/// The host's own words, in the player's language.
+std::string text(std::string_view key) {
+    return LanguageManage::instance().getlanguageData(key);
+}
+
+/// Every pack, priced "Free" in the player's language.
+std::string priceList() {
+    json::Document list(rapidjson::kArrayType);
+    auto& allocator = list.GetAllocator();
+    const std::string free = text("host_price_free");
+    for (const char* const id : kProductIds) {
+        json::Value pack(rapidjson::kObjectType);
+        pack.AddMember("productId", rapidjson::StringRef(id), allocator);
+        pack.AddMember("price", json::Value(free.c_str(), allocator), allocator);
+        list.PushBack(pack, allocator);
+    }
+    return json::toText(list);
+}
 
 void answerAd(AdType type, VideoResult result) {
     NativeCallbacks::adStatusCallback(static_cast<int>(result), type);
@@ -50,7 +70,7 @@ std::optional<std::string> keep(const std::string& stem, const std::string& exte
 } // namespace
 
 void Providers::listPrices() const {
-    NativeCallbacks::getPriceCallback(m_settings.purchases == Outcome::Absent ? "" : kPriceList);
+    NativeCallbacks::getPriceCallback(m_settings.purchases == Outcome::Absent ? "" : priceList());
 }
 
 void Providers::buy() const {
@@ -72,15 +92,13 @@ void Providers::showAd(AdType type) {
     const Outcome outcome = outcomeOf(type);
     const bool isVideo = type == AdType::RewardVideo;
     if (outcome == Outcome::Granted) {
-        m_notices.showVideo(isVideo ? "There are no adverts here.\nThe reward is yours all the same."
-                                    : "On a phone, an advert would show now.",
+        m_notices.showVideo(text(isVideo ? "host_video_reward" : "host_video_advert"),
                             [type] { answerAd(type, VideoResult::Watched); });
     } else if (outcome == Outcome::Cancelled) {
-        m_notices.showVideo("The video was closed before its end.",
-                            [type] { answerAd(type, VideoResult::Abandoned); });
+        m_notices.showVideo(text("host_video_closed"), [type] { answerAd(type, VideoResult::Abandoned); });
     } else if (isVideo) {
         // The screen that waits for a reward video hears of no failure but this one.
-        m_notices.toast("The video could not be played.");
+        m_notices.toast(text("host_video_failed"));
         answerAd(type, VideoResult::Abandoned);
     } else {
         answerAd(type, VideoResult::Unavailable);
@@ -94,7 +112,7 @@ void Providers::sharePicture(const std::string& picture) {
         if (const std::optional<std::string> contents = engine::readFile(path)) {
             copy = keep("shares/melorune-", path.extension(), *contents);
         }
-        m_notices.toast(copy ? "Your picture is saved as\n" + *copy : "The picture could not be saved.");
+        m_notices.toast(copy ? text("host_picture_saved") + "\n" + *copy : text("host_picture_unsaved"));
     }
     answerShare(copy.has_value());
 }
@@ -107,7 +125,7 @@ void Providers::shareScreen() {
 void Providers::invite() {
     const bool granted = m_settings.shares == Outcome::Granted;
     if (granted) {
-        m_notices.toast("No invitation is sent from here, so do tell a friend about Melorune!");
+        m_notices.toast(text("host_invite"));
     }
     answerShare(granted);
 }
@@ -115,7 +133,7 @@ void Providers::invite() {
 void Providers::pickPicture() {
     const std::string picture = engine::files().fullPath(m_settings.albumPicture);
     if (picture.empty()) {
-        m_notices.toast("To use a picture of your own, name it as \"albumPicture\" in the settings file.");
+        m_notices.toast(text("host_album_picture"));
     }
     NativeCallbacks::notifySelectImageResult(!picture.empty(), picture);
 }
@@ -129,25 +147,23 @@ void Providers::sendMail(const std::string& to, const std::string& subject, cons
         NativeCallbacks::sendEmailCallback(0);
         return;
     }
-    m_notices.showMessage("Your letter", "It is ready for your mail program in\n" + *letter,
+    m_notices.showMessage(text("host_letter_title"), text("host_letter_saved") + "\n" + *letter,
                           [] { NativeCallbacks::sendEmailCallback(NativeCallbacks::kMailSent); });
 }
 
 void Providers::askForFeedback(bool playerAsked) {
     const std::string& mailbox = m_settings.deployment.feedbackMailbox;
-    const std::string invitation = "Tell us what you think at\n" + mailbox;
+    const std::string invitation = text("host_feedback_at") + "\n" + mailbox;
     if (playerAsked) {
-        m_notices.showMessage("Feedback", mailbox.empty()
-                                              ? "Please tell whoever gave you this copy of Melorune "
-                                                "what you think of it."
-                                              : invitation);
+        m_notices.showMessage(text("text_feedback_Setting"),
+                              mailbox.empty() ? text("host_feedback_anyone") : invitation);
     } else if (!mailbox.empty()) {
         m_notices.toast(invitation);
     }
 }
 
 void Providers::rate() {
-    m_notices.toast("There is no store to rate Melorune in here, but thank you!");
+    m_notices.toast(text("host_rate"));
 }
 
 void Providers::signIn() {
@@ -156,7 +172,7 @@ void Providers::signIn() {
 }
 
 void Providers::submitScore() {
-    m_notices.toast("There is no leaderboard here; your best is kept on this computer.");
+    m_notices.toast(text("host_leaderboard"));
 }
 
 int Providers::unreadMessages() const {
@@ -165,7 +181,8 @@ int Providers::unreadMessages() const {
 
 void Providers::openInbox() {
     m_inboxRead = true;
-    m_notices.showMessage("Messages", m_settings.inboxMessage, NativeCallbacks::refreshSDKMessage);
+    m_notices.showMessage(text("host_inbox_title"), m_settings.inboxMessage,
+                          NativeCallbacks::refreshSDKMessage);
 }
 
 } // namespace melorune

@@ -25,10 +25,16 @@ struct ObjectText {
     std::string* text;
 };
 
+/// A text of exactly so many lowercase hexadecimal digits.
+struct HexDigits {
+    std::string* text;
+    std::size_t length;
+};
+
 struct Field {
     /// A dot leads into an object.
     std::string_view path;
-    std::variant<std::string*, bool*, Outcome*, RemoteValues*, Bounded, ObjectText> target;
+    std::variant<std::string*, bool*, Outcome*, RemoteValues*, Bounded, ObjectText, HexDigits> target;
 };
 
 std::vector<Field> fieldsOf(Settings& settings) {
@@ -44,7 +50,7 @@ std::vector<Field> fieldsOf(Settings& settings) {
         {"servers.analytics", &deployment.analyticsServer},
         {"servers.promotion", &deployment.promotionServer},
 
-        {"keys.cipher", &deployment.cipherKey},
+        {"keys.cipher", HexDigits{&deployment.cipherKey, Deployment::kCipherKeyLength}},
         {"keys.worldRank", &deployment.worldRankSigningKey},
         {"keys.beginnerLeaderboard", &deployment.beginnerLeaderboardId},
         {"keys.skilledLeaderboard", &deployment.skilledLeaderboardId},
@@ -111,6 +117,16 @@ struct Assign {
             return R"("granted", "failed", "cancelled" or "absent")";
         }
         *outcome = static_cast<Outcome>(name - kNames.begin());
+        return {};
+    }
+
+    std::string operator()(HexDigits digits) const {
+        const auto isDigit = [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); };
+        if (!value.IsString() || value.GetStringLength() != digits.length ||
+            !std::ranges::all_of(json::asText(value), isDigit)) {
+            return engine::format("%zu lowercase hexadecimal digits", digits.length);
+        }
+        *digits.text = json::asText(value);
         return {};
     }
 

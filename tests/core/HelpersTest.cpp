@@ -75,6 +75,17 @@ TEST_F(HelpersTest, ALoaderThreadKeepsTheOrderOfItsQueue) {
     EXPECT_EQ(loaded, "abc");
 }
 
+TEST_F(HelpersTest, ThePictureWorkerDecodesWhatItFinds) {
+    writeAsset("res/broken.png", "no picture");
+    const std::pair<const char*, std::size_t> cases[] = {
+        {"res/broken.png", 1}, {"res/Plist_bonus.png", 0}, {"res/absent.png", 0}};
+    for (const auto& [file, complaints] : cases) {
+        logs().clear();
+        CResourceManager::decodePicture(file);
+        EXPECT_EQ(logs().badContent().size(), complaints) << file;
+    }
+}
+
 TEST_F(HelpersTest, TheFrameProbeCountsFromTheSecondSwapAndOnlyInsideAFlush) {
     KPerfWatcher probe;
     const auto spend = [](int microseconds) {

@@ -1,5 +1,7 @@
 #include "core/Notifications.h"
 #include "data/player/CUserData.h"
+#include "engine/scene/Label.h"
+#include "engine/widgets/Button.h"
 #include "platform/NativeCallbacks.h"
 #include "platform/NativeUtils.h"
 #include "services/plugins/CAdPlugin.h"
@@ -65,6 +67,41 @@ TEST_F(HostTest, GivesRemoteValuesInTheTypeThatIsAskedFor) {
     EXPECT_EQ(NativeUtils::getCloudIntValue(2, "", "word", 5), 5);
     EXPECT_EQ(NativeUtils::getCloudIntValue(2, "", "absent", 5), 5);
     EXPECT_EQ(NativeUtils::getLanguageCode() + "/" + NativeUtils::getCountryCode(), "zh/TW");
+}
+
+TEST_F(HostTest, TheDesktopsOwnNoticesSpeakThePlayersLanguage) {
+    struct Words {
+        const char* locale;
+        const char* damaged;
+        const char* price;
+        const char* video;
+        const char* feedback;
+        const char* ok;
+    };
+    const Words cases[] = {
+        {"de_DE", "Ein Neuanfang", "Kostenlos", "Hier gibt es keine Werbung.", "Rückmeldung", "OK"},
+        {"ko_KR", "새로운 시작", "무료", "여기에는 광고가 없어요.", "의견 보내기", "확인"},
+    };
+    for (const auto& [locale, damaged, price, video, feedback, ok] : cases) {
+        SCOPED_TRACE(locale);
+        settings().locale = locale;
+        stop();
+        engine::writeFile(profile() / "store.sqlite", std::string(4096, 'x'));
+        ASSERT_TRUE(start() && untilStarted());
+        EXPECT_TRUE(shows(damaged) && shows("store.sqlite.damaged-"));
+        ASSERT_TRUE(press("notice_ok") && open(eUI::StoreDiamond) && seconds(1));
+        EXPECT_TRUE(shows(price));
+
+        NativeUtils::showAd(AdType::RewardVideo, 6, 0);
+        ASSERT_TRUE(frames(1));
+        EXPECT_TRUE(shows(video));
+        ASSERT_TRUE(until([this] { return !find("notice_text"); }, "the end of the video"));
+
+        NativeUtils::showFeedback(true);
+        ASSERT_TRUE(frames(20) && find("notice_ok"));
+        EXPECT_EQ(text("notice_title"), feedback);
+        EXPECT_EQ(static_cast<engine::Button*>(find("notice_ok"))->title()->text(), ok);
+    }
 }
 
 class ProviderTest : public GameTest, public ::testing::WithParamInterface<Outcome> {

@@ -34,6 +34,7 @@ TEST_F(ProgramTest, SaysWhyItCannotStart) {
     std::string error;
     const auto otherGame = ProfileLock::acquire(m_home / "busy", error);
     engine::writeFile(m_home / "bad.json", "{\n\"audio\" 1}");
+    engine::writeFile(m_home / "short-key.json", R"({"keys": {"cipher": "0123456789abcdef"}})");
     engine::writeFile(m_home / "config/melorune/settings.json", R"({"colour": 1})");
 
     const std::tuple<const char*, int, const char*> cases[] = {
@@ -43,6 +44,7 @@ TEST_F(ProgramTest, SaysWhyItCannotStart) {
         {"melorune --profile", 2, "--profile: expects"},
         {"melorune --assets=nowhere", 2, "--assets: expects"},
         {"melorune --settings bad.json", 2, "bad.json: line 2, column 9"},
+        {"melorune --settings short-key.json", 2, "short-key.json: \"keys.cipher\" needs 512"},
         {"melorune --settings none.json", 2, "none.json: the file cannot be read"},
         {"XDG_CONFIG_HOME=$PWD/config melorune", 2, "\"colour\" is not a setting"},
         {"melorune --profile bad.json/profile", 1, "cannot be written to"},

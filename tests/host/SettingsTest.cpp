@@ -46,5 +46,29 @@ TEST(Settings, AMistakeIsNamedByItsPlace) {
     }
 }
 
+TEST(Settings, TheCipherKeyTakesOnlyTheFormOfTheBuiltInOne) {
+    std::string key;
+    while (key.size() < Deployment::kCipherKeyLength) {
+        key += "0123456789abcdef";
+    }
+    const std::pair<std::string, bool> cases[] = {
+        {'"' + key + '"', true},
+        {'"' + key.substr(1) + '"', false},
+        {'"' + key + "0\"", false},
+        {'"' + std::string(key).replace(10, 1, "A") + '"', false},
+        {'"' + std::string(key).replace(10, 1, "g") + '"', false},
+        {"\"\"", false},
+        {"7", false},
+    };
+    for (const auto& [value, accepted] : cases) {
+        std::string error;
+        const std::optional<Settings> settings =
+            parseSettings(R"({"keys": {"cipher": )" + value + "}}", error);
+        EXPECT_EQ(settings.has_value(), accepted) << value;
+        EXPECT_EQ(settings ? settings->deployment.cipherKey : error,
+                  accepted ? key : R"("keys.cipher" needs 512 lowercase hexadecimal digits)");
+    }
+}
+
 } // namespace
 } // namespace melorune

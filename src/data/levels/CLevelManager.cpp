@@ -3,7 +3,6 @@
 #include "data/CDataManager.h"
 #include "data/levels/Json_Song.h"
 #include "data/player/CUserData.h"
-#include "engine/io/Log.h"
 #include "engine/io/Text.h"
 
 #include <algorithm>
@@ -69,10 +68,9 @@ CLevel levelWithoutSections(const CLevel_Row& row) {
 void addSection(CLevel::CLevelMusic& music, const CMusicJson_Row& row) {
     JsonSongCell cell =
         CDataManager::instance().GetJsonSong().GetMusicCell(row.getMusicJson(), row.getMusicCellid());
-    // The board divides by the base beats, which a section that could not be read lacks.
+    // The board divides by the base beats, which a section that could not be read lacks. Absent game data
+    // is no error, so it is left out in silence.
     if (cell.id == 0 || cell.id == JsonSongCell::kNoEntry || cell.baseBeats <= 0) {
-        engine::log::badContent("song", row.getMusicJson(),
-                                "no usable entry for section " + std::to_string(row.getId()));
         return;
     }
     if (music.sections.empty()) {

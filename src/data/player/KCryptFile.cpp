@@ -19,7 +19,6 @@ constexpr std::size_t kPadLengthOffset = 28;
 constexpr std::int64_t kHeaderLength = 32;
 constexpr int kShortestPad = 50;
 constexpr int kLongestPad = 149;
-constexpr std::size_t kKeyLength = 512;
 
 /// The bytes XOR the key, which repeats; an empty key changes nothing.
 std::string _cryptXor(std::string bytes, std::string_view key) {
@@ -49,7 +48,8 @@ std::int64_t lengthAt(std::string_view container, std::size_t offset) {
 
 } // namespace
 
-KCryptFile::KCryptFile() : m_key(_cryptXor(std::string(kKeyLength, '\0'), deployment().cipherKey)) {}
+KCryptFile::KCryptFile()
+    : m_key(_cryptXor(std::string(Deployment::kCipherKeyLength, '\0'), deployment().cipherKey)) {}
 
 void KCryptFile::Init(std::string_view text) {
     m_key = _cryptXor(m_key, text);

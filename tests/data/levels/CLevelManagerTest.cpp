@@ -20,6 +20,7 @@ TEST_F(CLevelManagerTest, ALevelGetsTheReadableSectionsOfItsSong) {
     EXPECT_EQ(std::tie(section.bpm, section.baseBeats, section.volFactor), std::tuple(120, 0.5f, 0.8f));
     EXPECT_EQ(section.touch, "");
     EXPECT_THAT(section.accompaniments, ElementsAre("d[K]", "e[K]"));
+    EXPECT_THAT(logs().lines(), ::testing::IsEmpty()) << "an unreadable section is no error";
 }
 
 TEST_F(CLevelManagerTest, TheLockChoosesTheUnlockValue) {

@@ -1,3 +1,4 @@
+#include "core/Deployment.h"
 #include "data/DataTest.h"
 #include "data/levels/CLevelManager.h"
 #include "data/player/CPlayerManger.h"
@@ -74,9 +75,22 @@ TEST_F(SavedStateTest, DiamondsLastAcrossLaunchesButNotAcrossInstallations) {
     user().SetDiamond(250);
     relaunch();
     EXPECT_EQ(user().GetDiamond(), 250);
-    user().SetInstallTime(987'654'321);
-    relaunch();
-    EXPECT_NE(user().GetDiamond(), 250);
+
+    // The container passes under any key, so the balance reads as whatever its changed digits make. Only
+    // as many key bytes count as the balance has digits.
+    const std::string builtInKey = deployment().cipherKey;
+    const std::tuple<std::int64_t, std::string, int> readings[] = {
+        {1'234'567'999, builtInKey, 250},
+        {1'534'567'890, builtInKey, 220},
+        {987'654'321, builtInKey, 0},
+        {1'234'567'890, std::string(Deployment::kCipherKeyLength, 'e'), 2},
+    };
+    for (const auto& [installTime, key, reading] : readings) {
+        user().SetInstallTime(installTime);
+        deployment().cipherKey = key;
+        relaunch();
+        EXPECT_EQ(user().GetDiamond(), reading) << installTime;
+    }
 }
 
 TEST_F(SavedStateTest, EachKindOfValueKeepsItsStoredForm) {
