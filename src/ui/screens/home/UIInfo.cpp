@@ -72,8 +72,8 @@ bool UIInfo::init() {
     for (const char* const sparks : kSparks) {
         node<engine::Particles>(sparks).stop();
     }
-
     node("progressbar_3").setVisible(false);
+
     m_barFullSize = node("progressbar_common_4").size();
     m_selectedTab = eUI::None;
     m_livesDraining = false;
@@ -266,7 +266,7 @@ void UIInfo::runContinuation() {
 }
 
 void UIInfo::runAnimationTop(int count, Counter counter, Vec2 from) {
-    // Nothing to show; and each icon is worth the count shared among them.
+    // Nothing flies for a reward of nothing: each icon brings an equal share of the count.
     if (count < 1) {
         return;
     }

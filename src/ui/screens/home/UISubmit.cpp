@@ -100,7 +100,7 @@ void UISubmit::startFirstSong() {
     timeline().stop();
     engine::audio().stopBackgroundMusic();
 
-    // On a slow device the background never moved; it stays behind the swell as a still picture.
+    // Only a device that is not slow ever set the background moving.
     if (m_background && !GameClient::isLowEndDevice()) {
         m_background->removeFromParent();
         m_background = nullptr;
