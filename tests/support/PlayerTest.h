@@ -4,7 +4,9 @@
 #include "services/plugins/CEconomyPlugin.h"
 #include "services/plugins/CPluginManager.h"
 #include "support/GameTest.h"
+#include "ui/UIBase.h"
 #include "ui/UIManager.h"
+#include "ui/cards/CardList.h"
 
 namespace melorune {
 
@@ -39,6 +41,21 @@ protected:
     }
 
     static eUI front() { return UIManager::instance().Top(); }
+
+    /// A node of that open screen, shown or not; null when either is missing.
+    template <typename T = engine::Node>
+    static T* seek(eUI screen, std::string_view name) {
+        UIBase* const open = UIManager::instance().GetUI(screen);
+        return open ? dynamic_cast<T*>(UIBase::seekNodeByName(open, name)) : nullptr;
+    }
+
+    /// The card list of an open tab page.
+    static CardList* listOf(eUI page) {
+        engine::Node* const holder = seek(page, "listHolder");
+        return holder && !holder->children().empty()
+                   ? dynamic_cast<CardList*>(holder->children().front().get())
+                   : nullptr;
+    }
 };
 
 } // namespace melorune

@@ -1,5 +1,7 @@
 #include "core/CLogic.h"
+#include "core/HomePageInfo.h"
 #include "core/Xtime.h"
+#include "data/levels/CLevelManager.h"
 #include "data/player/CLevelRecord.h"
 #include "engine/io/Text.h"
 #include "services/plugins/CSigninPlugin.h"
@@ -131,6 +133,99 @@ TEST_F(HomeTest, TheVideoCountdownFirstRunsToMidnightAndThenToTheDaysLastSecond)
     EXPECT_EQ(text("Text_time"), shownAt(midnight));
     ASSERT_TRUE(seconds(1));
     EXPECT_EQ(text("Text_time"), shownAt(midnight - 1));
+}
+
+TEST_F(HomeTest, ATitleWiderThanNineTenthsOfTheWindowIsScaledDownToThem) {
+    constexpr float kMostWidth = 576;
+    const auto song = [](std::string_view name) {
+        CLevelInfo level = CLevelManager::instance().describeSong(1);
+        if (!name.empty()) {
+            level.Name = name;
+        }
+        return HomePageInfo{.currentLevel = level};
+    };
+    struct Case {
+        HomePageInfo page;
+        bool scaled;
+    };
+    ASSERT_TRUE(begin());
+    // A long one first, so that the short one after it shows that the scale does not stay.
+    const Case cases[] = {{song("Text_purchasefailed"), true}, {song(""), false}};
+    for (const auto& [page, scaled] : cases) {
+        UIManager::instance().notify(eUI::HomeTab, page);
+        const auto* const title = seek<engine::Label>(eUI::HomeTab, "songname");
+        ASSERT_NE(title, nullptr);
+        SCOPED_TRACE(title->text());
+        EXPECT_EQ(title->width() > kMostWidth, scaled);
+        EXPECT_FLOAT_EQ(title->width() * title->scale().x, scaled ? kMostWidth : title->width());
+    }
+}
+
+TEST_F(HomeTest, TheCardsFollowTheirPrioritiesAndEachKindHasItsHeight) {
+    using enum eUI;
+    constexpr int kHallsOpen = 10;
+    struct Case {
+        std::string_view what;
+        int playerLevel;
+        HomePageInfo page;
+        std::vector<eUI> cards;
+    };
+    const Case cases[] = {
+        {"every offer, and the halls still locked",
+         1,
+         {.signIn = SigninOffer{1, RewardKind::Gold, 50}, .unvisitedHall = true, .firstPurchase = true},
+         {None, CardFirstCharge, CardVideo, CardLockedDiamond, CardLockedDiamond, CardSignIn, CardTaskInvite,
+          CardLockedPay, CardLockedPay, CardLockedPay, CardHomeFeedback}},
+        {"no offers, and the first hall still locked",
+         1,
+         {},
+         {None, CardVideo, CardLockedDiamond, CardLockedDiamond, CardHomeHallView, CardTaskInvite,
+          CardLockedPay, CardLockedPay, CardLockedPay, CardHomeFeedback}},
+        {"two halls open and not entered",
+         kHallsOpen,
+         {.unvisitedHall = true},
+         {None, CardVideo, CardLockedDiamond, CardLockedDiamond, CardHomeHallPlay, CardHomeHallPlay,
+          CardTaskInvite, CardLockedPay, CardLockedPay, CardLockedPay, CardHomeFeedback}},
+        {"the halls open, without the flag",
+         kHallsOpen,
+         {},
+         {None, CardVideo, CardLockedDiamond, CardLockedDiamond, CardTaskInvite, CardLockedPay, CardLockedPay,
+          CardLockedPay, CardHomeFeedback}},
+    };
+    const auto heightOf = [](eUI card, float recordHeight) -> float {
+        switch (card) {
+        case None:
+            return recordHeight;
+        case CardPlayMusic:
+        case CardLockedPay:
+        case CardLockedDiamond:
+            return 202;
+        case CardHomeHallView:
+        case CardHomeHallPlay:
+            return 220;
+        default:
+            return 190;
+        }
+    };
+    for (const Case& home : cases) {
+        SCOPED_TRACE(home.what);
+        ASSERT_TRUE(startAtHome([&home] { CUserData::instance().setUserLevel(home.playerLevel); }));
+        HomePageInfo page = home.page;
+        page.currentLevel = CLevelManager::instance().describeSong(1);
+        UIManager::instance().notify(eUI::HomeTab, page);
+
+        const CardList* const list = listOf(eUI::HomeTab);
+        ASSERT_NE(list, nullptr);
+        const float recordHeight =
+            seek(eUI::HomeTab, "Node_HideCD_Location")->y() - seek(eUI::HomeTab, "Node_ShowCD_Location")->y();
+        std::vector<eUI> cards;
+        for (const CardList::Row& row : list->rows()) {
+            cards.push_back(row.card);
+            EXPECT_EQ(row.height.value_or(rowHeightOf(row.card)), heightOf(row.card, recordHeight))
+                << static_cast<int>(row.card);
+        }
+        EXPECT_EQ(cards, home.cards);
+    }
 }
 
 } // namespace

@@ -4,11 +4,13 @@
 #include "core/HomePageInfo.h"
 #include "core/Notifications.h"
 #include "data/levels/CLevelManager.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/NotificationCenter.h"
 #include "platform/NativeUtils.h"
 #include "services/plugins/CHallLogicPlugin.h"
 #include "ui/text/LanguageManage.h"
 
+#include <array>
 #include <ranges>
 
 namespace melorune {
@@ -26,6 +28,10 @@ enum eItemPri : unsigned {
 };
 
 constexpr float kOfferRowHeight = 190;
+
+/// Of the window's width, the most that the song's title may take.
+constexpr float kTitleShare = 0.9f;
+constexpr std::array kTitles{"songname", "songname_shadow"};
 
 // The record folds between these frames.
 constexpr float kOpenFrame = 60;
@@ -118,7 +124,22 @@ void UIHome::showTitle(const CLevelInfo& song) {
     const std::string name = texts.getlanguageData(song.Name);
     label("songname").setText(number + ". " + name);
     texts.setTextForLanguageEx(&label("songname"), "music_title2", number, name);
+    fitTitle();
     label("composer").setText(texts.getlanguageData(song.composer));
+}
+
+// A long name is scaled down as a whole rather than cut, together with its shadow where there is one.
+void UIHome::fitTitle() {
+    const auto limit =
+        static_cast<float>(static_cast<int>(engine::director().visibleSize().width * kTitleShare));
+    engine::Label& title = label("songname");
+    title.setScale(1);
+    const float scale = title.width() > limit ? limit / title.width() : 1;
+    for (const char* const name : kTitles) {
+        if (engine::Node* const node = find(name)) {
+            node->setScale(scale);
+        }
+    }
 }
 
 std::vector<CardList::Row> UIHome::buildRows(const HomePageInfo& page) {

@@ -25,6 +25,7 @@ private:
     using Cards = std::map<unsigned, CardList::Row>;
 
     void showTitle(const CLevelInfo& song);
+    void fitTitle();
     std::vector<CardList::Row> buildRows(const HomePageInfo& page);
     void addSongCards(Cards& cards);
     static void addHallCards(Cards& cards, bool unvisitedHall);

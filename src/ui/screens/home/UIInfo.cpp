@@ -45,6 +45,10 @@ constexpr std::array kFlights{Flight{"icon_life_3", "icon_life.png", sound::kLif
                               Flight{"icon_coin_3", "icon_coin.png", sound::kMoney},
                               Flight{"icon_diamond_3", "icon_diamond.png", sound::kDiamond}};
 
+// Stopped at set-up: each plays only when its counter changes.
+constexpr std::array kSparks{"partical_life", "particle_diamond", "partical_coin", "parical_levelup",
+                             "partical_levelupfinally"};
+
 constexpr int kMostFlyingIcons = 10;
 constexpr float kTabHighlightDelay = 0.05f;
 constexpr int kTouchBlockPriority = -256;
@@ -65,6 +69,10 @@ bool UIInfo::init() {
     translate(TextBinding::TabBar);
     bindStoreButtons();
     bindTabButtons();
+    for (const char* const sparks : kSparks) {
+        node<engine::Particles>(sparks).stop();
+    }
+    node("progressbar_3").setVisible(false);
 
     m_barFullSize = node("progressbar_common_4").size();
     m_selectedTab = eUI::None;
@@ -93,7 +101,7 @@ void UIInfo::bindStoreButtons() {
 void UIInfo::bindTabButtons() {
     for (const Tab& tab : kTabs) {
         onClick(tab.button, [this, page = tab.page] {
-            if (page != m_currentTab) {
+            if (page != m_selectedTab) {
                 logic().TouchHome(page);
             }
         });
@@ -258,6 +266,10 @@ void UIInfo::runContinuation() {
 }
 
 void UIInfo::runAnimationTop(int count, Counter counter, Vec2 from) {
+    // Nothing flies for a reward of nothing: each icon brings an equal share of the count.
+    if (count < 1) {
+        return;
+    }
     const Flight& flight = kFlights.at(static_cast<std::size_t>(counter) - 1);
     const int icons = std::min(count, kMostFlyingIcons);
     const auto layer =

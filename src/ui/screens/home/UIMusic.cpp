@@ -10,12 +10,28 @@ namespace melorune {
 namespace {
 
 constexpr float kRowHeight = 202;
+/// The first visit is placed a moment after the list has been built.
+constexpr float kFirstPlacingDelay = 0.1f;
 
 /// What outlives the page, which is made anew on every visit.
 struct ListMemory : CSingleton<ListMemory> {
     bool bShown = false;
     float lastDepth = 0;
+    int songRows = 0; ///< 0 until counted.
 };
+
+// Counted once: a catalogue that changes later in the process keeps the list as long as it was.
+int songRowCount() {
+    int& count = ListMemory::instance().songRows;
+    if (count == 0) {
+        count = static_cast<int>(
+            std::ranges::count_if(CLevelManager::instance().GetLevels(), [](const auto& level) {
+                const LevelType type = level.second.getType();
+                return type == LevelType::Ordinary || type == LevelType::Paid || type == LevelType::Featured;
+            }));
+    }
+    return count;
+}
 
 eUI cardFor(eUnlockFlag state) {
     switch (state) {
@@ -37,8 +53,11 @@ eUI cardFor(eUnlockFlag state) {
     }
 }
 
+/// A level that is missing, or is a hall, leaves its row empty.
 CardList::Row songRow(int levelId) {
-    const CLevelRecord* const record = logic().GetLevelRecord(levelId);
+    const CLevel* const level = CLevelManager::instance().GetLevel(levelId);
+    const CLevelRecord* const record =
+        level && level->getType() != LevelType::Hall ? logic().GetLevelRecord(levelId) : nullptr;
     return {record ? cardFor(record->unlockState) : eUI::None,
             [levelId](ItemGenerator& card) { card.Notify(songForCard(levelId, CardOrigin::SongList)); },
             kRowHeight};
@@ -58,28 +77,37 @@ bool UIMusic::init() {
 }
 
 void UIMusic::RefreshMusic() {
-    const CLevelManager& levels = CLevelManager::instance();
-    m_songs.clear();
-    std::ranges::copy_if(levels.GetShowLevels(), std::back_inserter(m_songs), [&levels](int id) {
-        return levels.GetLevel(id) && levels.GetLevel(id)->getType() != LevelType::Hall;
-    });
+    // Rows past the end of the show list stay empty.
+    const std::vector<int>& shown = CLevelManager::instance().GetShowLevels();
+    const int count = songRowCount();
+    m_songs.assign(count, 0);
+    std::copy_n(shown.begin(), std::min(count, static_cast<int>(shown.size())), m_songs.begin());
     std::vector<CardList::Row> rows;
     std::ranges::transform(m_songs, std::back_inserter(rows), songRow);
     rows.push_back({.card = eUI::CardNoMore, .height = kRowHeight});
-    list().setRows(std::move(rows), placeOfList());
+
+    if (std::exchange(ListMemory::instance().bShown, true)) {
+        list().setRows(std::move(rows), placeOfList());
+    } else {
+        list().setRows(std::move(rows));
+        after(kFirstPlacingDelay, [this] {
+            list().setOffset({0, list().minOffset().y + depthOf(CUserData::instance().GetLastLevel())});
+        });
+    }
     reportScreen(ShowTab::SongList, ShowArea::None, ShowAction::ListBuilt);
 }
 
-// At the song played last, unless that was started from this page, which is then found as it was left.
-float UIMusic::placeOfList() const {
+// As the list was left, unless a run was started from another page: then at the song of that run.
+float UIMusic::placeOfList() {
     CLevelManager& levels = CLevelManager::instance();
-    const bool firstVisit = !std::exchange(ListMemory::instance().bShown, true);
-    if (!firstVisit && !levels.relocatesList()) {
-        return ListMemory::instance().lastDepth;
-    }
+    return levels.relocatesList() ? depthOf(levels.currentLevel()) : ListMemory::instance().lastDepth;
+}
+
+// With the song at the top, or the list's end at the bottom.
+float UIMusic::depthOf(int levelId) {
+    CLevelManager& levels = CLevelManager::instance();
     levels.setRelocatesList(false);
-    const int nLastLevel = firstVisit ? CUserData::instance().GetLastLevel() : levels.currentLevel();
-    const int index = levels.GetIndexByLevelID(nLastLevel);
+    const int index = levels.GetIndexByLevelID(levelId);
     return index > levels.GetCommonLevelCount() ? 0 : static_cast<float>(index - 1) * kRowHeight;
 }
 

@@ -16,7 +16,9 @@ protected:
 
 private:
     void RefreshMusic();
-    float placeOfList() const;
+    static float placeOfList();
+    /// Also clears the request to seek the song of the last run.
+    static float depthOf(int levelId);
     void calcItemShow();
     void calcFirstItemShow(int first, int last);
 

@@ -10,6 +10,8 @@
 #include "sound/notation/Notes.h"
 #include "ui/text/LanguageManage.h"
 
+#include <array>
+
 namespace melorune {
 namespace {
 
@@ -24,6 +26,9 @@ constexpr std::string_view kLoadingTimer = "loading";
 
 constexpr int kFirstLevel = 1;
 
+constexpr float kTitleGrowth = 1.2f;
+constexpr std::array kTitles{"title", "title_shadow"};
+
 } // namespace
 
 bool UISubmit::init() {
@@ -32,6 +37,7 @@ bool UISubmit::init() {
     }
     engine::audio().preloadBackgroundMusic(kMovieMusic);
     loadBgAni();
+    growTitles();
     translate(TextBinding::Opening);
     node("captions").setVisible(!LanguageManage::getInstance().isEnglish());
     button("button_play").onClick([this] { startFirstSong(); });
@@ -52,6 +58,17 @@ void UISubmit::loadBgAni() {
         m_background->setScale(
             std::max(root().width() / kBackgroundSize.width, root().height() / kBackgroundSize.height));
         addChild(m_background, -1);
+    }
+}
+
+void UISubmit::growTitles() {
+    if (LanguageManage::getInstance().getuserlanguagetype() == eLanguage::Spanish) {
+        return;
+    }
+    for (const char* const name : kTitles) {
+        if (auto* const title = find<engine::Label>(name)) {
+            title->setFontSize(title->fontSize() * kTitleGrowth);
+        }
     }
 }
 
@@ -83,6 +100,12 @@ void UISubmit::startFirstSong() {
     timeline().stop();
     engine::audio().stopBackgroundMusic();
 
+    // Only a device that is not slow ever set the background moving.
+    if (m_background && !GameClient::isLowEndDevice()) {
+        m_background->removeFromParent();
+        m_background = nullptr;
+    }
+    node("movie").setVisible(false);
     node("clickLayer").setVisible(true);
     timelineOf("clickLayer").play([] {
         GameEngine::instance().PopScene();

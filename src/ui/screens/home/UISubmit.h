@@ -12,6 +12,8 @@ public:
 
 private:
     void loadBgAni();
+    /// The titles are drawn a fifth larger than the layout has them, except in Spanish.
+    void growTitles();
     void onMovieEvent(const std::string& event);
     void updata();
     void startFirstSong();
