@@ -50,6 +50,8 @@ bool Host::start(const Config& config, std::string& error) {
     m_audio.emplace(config.audio, deployment().audioPeriodFrames);
     m_director.emplace(m_window.get());
     m_notices.emplace(m_director->overlay());
+    m_director->setMessageBox(
+        [this](const std::string& title, const std::string& text) { m_notices->showMessage(title, text); });
     m_java.emplace(m_settings, *m_notices);
     return true;
 }

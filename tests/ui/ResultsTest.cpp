@@ -1,12 +1,25 @@
 #include "core/CLogic.h"
 #include "data/player/CLevelRecord.h"
 #include "engine/io/Files.h"
+#include "engine/scene/Particles.h"
+#include "engine/scene/Sprite.h"
+#include "services/plugins/CEnergyPlugin.h"
 #include "support/PlayerTest.h"
+#include "ui/UIBase.h"
 
 namespace melorune {
 namespace {
 
-using ResultsTest = PlayerTest;
+class ResultsTest : public PlayerTest {
+protected:
+    /// A node of that open screen, shown or not.
+    template <typename T = engine::Node>
+    static T& seek(std::string_view name, eUI screen = eUI::Success) {
+        engine::Node* const found = UIBase::seekNodeByName(UIManager::instance().GetUI(screen), name);
+        EXPECT_NE(dynamic_cast<T*>(found), nullptr) << name;
+        return dynamic_cast<T&>(*found);
+    }
+};
 
 TEST_F(ResultsTest, AContinueIsPaidOnceAndTheBackKeyThenPauses) {
     ASSERT_TRUE(begin({.diamonds = 10}) && level(1) && play(60) && wrong() && until(eUI::Relive));
@@ -72,6 +85,115 @@ TEST_F(ResultsTest, EachRunSharesItsOwnPictureAndThePageComesBack) {
         pictures.insert(engine::readFile(file));
     }
     EXPECT_EQ(pictures.size(), 2U);
+}
+
+TEST_F(ResultsTest, AHallIsRecommendedUntilItsDialogHasBeenSeen) {
+    constexpr int kHallOfLevelThree = 901;
+    for (const bool waitForTheDialog : {false, true}) {
+        const TempFolder fresh;
+        config().profile = fresh.path();
+        ASSERT_TRUE(startAtHome([] { CUserData::instance().setUserLevel(3); }));
+        ASSERT_TRUE(playToResult(1, 3));
+        ASSERT_TRUE(!waitForTheDialog || until(eUI::Recommend));
+        stop();
+        ASSERT_TRUE(startAtHome());
+        EXPECT_EQ(CUserData::instance().getHallRecomend(kHallOfLevelThree), !waitForTheDialog);
+        stop();
+    }
+}
+
+TEST_F(ResultsTest, TheLastSongSpendsNoLifeAndSaysSo) {
+    constexpr int kLastSong = 803;
+    for (const int lives : {0, 3}) {
+        ASSERT_TRUE(begin());
+        auto& energy = plugin<CEnergyPlugin>();
+        energy.decreaseEnergy(energy.lives() - lives);
+        CLevelRecord run;
+        run.levelId = kLastSong;
+        run.songName = "Prelude in C";
+        run.runScore = 40;
+        run.runGrade = kStarGrades;
+        UIManager::instance().open(eUI::Success, run);
+        // No next song opens from the last one, so its button is only reached through the share group.
+        ASSERT_TRUE(seconds(3));
+        for (const auto& group : seek("buttonGroups").children()) {
+            group->setVisible(group->name() == "buttongroup_next");
+        }
+        ASSERT_TRUE(press("next") && frames(2)) << lives;
+        EXPECT_TRUE(seek<engine::Particles>("partical_life").particleCount() > 0) << lives;
+        EXPECT_FALSE(shows("The Last")) << lives;
+        ASSERT_TRUE(seconds(1));
+        const auto box = texts();
+        EXPECT_TRUE(std::ranges::any_of(box, [](const Text& text) {
+            return text.name == "notice_title" && text.text == "OK";
+        })) << lives;
+        EXPECT_TRUE(shows("The Last")) << lives;
+        EXPECT_EQ(front(), eUI::Success);
+        EXPECT_EQ(state().lives, lives);
+        stop();
+    }
+}
+
+TEST_F(ResultsTest, TheExperienceBarClimbsWithoutSparks) {
+    ASSERT_TRUE(startAtHome([] { CUserData::instance().setCurrentEx(45); }));
+    ASSERT_TRUE(playToResult(1, 60));
+    bool sparkled = false;
+    for (int frame = 0; frame < 120 && seek<engine::Label>("textlevel_8").text() != "2"; ++frame) {
+        ASSERT_TRUE(frames(1));
+        sparkled = sparkled || seek<engine::Particles>("parical_levelup").particleCount() > 0;
+    }
+    EXPECT_EQ(seek<engine::Label>("textlevel_8").text(), "2");
+    EXPECT_FALSE(sparkled);
+}
+
+TEST_F(ResultsTest, SharingShowsItsGiftOnlyWhereAShareWithFriendsCanEarnIt) {
+    struct Case {
+        Outcome shares;
+        bool hasWeChat;
+        bool gift;
+    };
+    for (const auto& [shares, hasWeChat, gift] :
+         {Case{Outcome::Granted, false, true}, Case{Outcome::Absent, false, false},
+          Case{Outcome::Granted, true, false}}) {
+        settings().shares = shares;
+        settings().hasWeChat = hasWeChat;
+        ASSERT_TRUE(start() && open(eUI::Success));
+        for (const char* mark : {"node_share_icon_gift_again", "node_share_icon_gift_back",
+                                 "node_share_icon_gift_next", "share_icon_gift"}) {
+            EXPECT_EQ(seek(mark).visible(), gift) << mark << hasWeChat;
+        }
+        const char* const plain = "result_icon_large_share.png";
+        EXPECT_EQ(seek<engine::Sprite>("result_icon_large_share_hall").picture() == plain, !gift);
+        ASSERT_TRUE(open(eUI::HallPass));
+        EXPECT_EQ(seek("share_icon_gift", eUI::HallPass).visible(), gift) << hasWeChat;
+        EXPECT_EQ(seek<engine::Sprite>("result_icon_large_share", eUI::HallPass).picture() == plain, !gift);
+        stop();
+    }
+}
+
+TEST_F(ResultsTest, TheOlderSongPagePraisesOnlyANewGrade) {
+    struct Case {
+        int grade;
+        std::vector<int> newGrades;
+        const char* praise;
+    };
+    ASSERT_TRUE(startAtHome());
+    for (const auto& [grade, newGrades, praise] :
+         {Case{2, {}, ""}, Case{3, {1, 2, 3}, "Amazing!"}, Case{3, {3}, "Better than Better!"},
+          Case{2, {2}, "Not bad"}, Case{0, {}, "Unfinished Melody"}}) {
+        CLevelRecord run;
+        run.levelId = 1;
+        run.songName = "Twinkle, Twinkle, Little Star";
+        run.runGrade = grade;
+        for (const int reached : newGrades) {
+            run.newlyReached.at(reached) = true;
+        }
+        UIManager::instance().open(eUI::ResultLevelUp, run);
+        ASSERT_TRUE(frames(1));
+        EXPECT_EQ(seek<engine::Label>("Text_good", eUI::ResultLevelUp).text(), praise) << grade;
+        UIManager::instance().Pop(eUI::ResultLevelUp, false);
+        ASSERT_TRUE(frames(1));
+    }
 }
 
 } // namespace

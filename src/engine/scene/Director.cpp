@@ -4,6 +4,7 @@
 #include "engine/input/Input.h"
 #include "engine/io/Files.h"
 #include "engine/io/Http.h"
+#include "engine/io/Log.h"
 #include "engine/layout/LayoutLibrary.h"
 #include "engine/render/Fonts.h"
 #include "engine/render/Renderer.h"
@@ -163,6 +164,14 @@ void Director::draw() {
     m_textures->setPixelsPerUnit(pixelsPerUnit());
     m_fonts->beginFrame();
     m_window->renderer().showFrame(*m_root, visibleSize(), m_window->viewport(), m_hooks);
+}
+
+void Director::showMessageBox(const std::string& title, const std::string& text) {
+    if (m_messageBox) {
+        m_messageBox(title, text);
+    } else {
+        log::warning(title, ": ", text);
+    }
 }
 
 bool Director::saveScreenshot(const std::string& path) {

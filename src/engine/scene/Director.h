@@ -98,6 +98,12 @@ public:
     void captureScreen(const std::string& fileName,
                        std::function<void(bool saved, const std::string& path)> done);
 
+    /// Shows a message box with one button, in front of everything; the host draws it. Without one the
+    /// message is only logged.
+    void showMessageBox(const std::string& title, const std::string& text);
+    using MessageBox = std::function<void(const std::string& title, const std::string& text)>;
+    void setMessageBox(MessageBox show) { m_messageBox = std::move(show); }
+
     /// Null removes them. Touch hooks are set on `input()`.
     void setFrameHooks(FrameHooks* hooks) { m_hooks = hooks; }
 
@@ -122,6 +128,7 @@ private:
     const std::thread::id m_mainThread = std::this_thread::get_id();
     Application* m_application = nullptr;
     FrameHooks* m_hooks = nullptr;
+    MessageBox m_messageBox;
     std::uint64_t m_stepCount = 0;
     bool m_inBackground = false;
     bool m_paused = false;

@@ -55,7 +55,9 @@ void UIResultLevelUp::showResult() {
         .setText(texts.format("music_title", result().levelId, texts.getlanguageData(result().songName)));
     showNumber("score", result().runScore);
     showNumber("Text_bestnum", std::max(result().runScore, result().bestScore));
-    showText("Text_good", praise());
+    if (const char* const words = praise()) {
+        showText("Text_good", words);
+    }
     showGrade();
     if (result().runScore >= result().bestScore) {
         showBestIcon(result().runGrade <= kStarGrades ? bestIconDelay() : 0);
@@ -66,10 +68,15 @@ const char* UIResultLevelUp::praise() const {
     if (result().runGrade == 0) {
         return "Unfinished Melody";
     }
-    if (result().newlyReached[kStarGrades]) {
+    // By the first three grades that this run reached for the first time.
+    const auto& reached = result().newlyReached;
+    if (reached[1]) {
         return "Amazing!";
     }
-    return result().newlyReached[2] ? "Better than Better!" : "Not bad";
+    if (reached[3]) {
+        return "Better than Better!";
+    }
+    return reached[2] ? "Not bad" : nullptr;
 }
 
 void UIResultLevelUpHall::showResult() {

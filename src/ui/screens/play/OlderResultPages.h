@@ -38,6 +38,7 @@ public:
 
 private:
     void showResult() override;
+    /// Null when the run reached no new grade worth a word.
     const char* praise() const;
 };
 

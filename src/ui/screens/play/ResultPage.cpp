@@ -7,6 +7,7 @@
 #include "engine/io/Text.h"
 #include "platform/NativeUtils.h"
 #include "services/plugins/CEconomyPlugin.h"
+#include "services/plugins/CEnergyPlugin.h"
 #include "services/plugins/CExpPlugin.h"
 #include "services/plugins/CRatePlugin.h"
 #include "services/plugins/CRechargePlugin.h"
@@ -18,6 +19,16 @@ namespace melorune {
 namespace {
 
 constexpr engine::Vec2 kOfferPlace{320, 555};
+
+// Button groups repeat a mark's name, one for each share button they hold.
+void hideEvery(engine::Node& node, std::string_view name) {
+    if (node.name() == name) {
+        node.setVisible(false);
+    }
+    for (const auto& child : node.children()) {
+        hideEvery(*child, name);
+    }
+}
 
 } // namespace
 
@@ -86,11 +97,20 @@ void ResultPage::showButtonGroup(std::string_view name) {
 }
 
 void ResultPage::playAgain(std::function<void()> start) {
-    m_topBar->playLifeAni(m_kind.livesPerRun);
-    waitFor(m_kind.restartDelay, [this, start = std::move(start)] {
-        m_topBar->cancelLifeAni();
+    spendLivesThen([start = std::move(start)] {
         GameEngine::instance().PopScene();
         start();
+    });
+}
+
+void ResultPage::spendLivesThen(std::function<void()> then) {
+    // A song shows its heart beat even without a life to spend; a hall challenge only when it can be paid.
+    if (!m_kind.hall || plugin<CEnergyPlugin>().lives() >= m_kind.livesPerRun) {
+        m_topBar->playLifeAni(m_kind.livesPerRun);
+    }
+    waitFor(m_kind.restartDelay, [this, then = std::move(then)] {
+        m_topBar->cancelLifeAni();
+        then();
     });
 }
 
@@ -102,6 +122,19 @@ void ResultPage::noteShareFields() {
     logic().shareScoreText = label("score").text();
     logic().shareSongName = result().songName;
     logic().shareGrade = result().runGrade;
+}
+
+void ResultPage::showShareFaces(std::initializer_list<std::string_view> giftMarks) {
+    // The gift is paid for a share with friends, which is there only where that app is and WeChat is not.
+    if (!NativeUtils::isWeChatInstalled() && NativeUtils::isFacebookInstalled()) {
+        return;
+    }
+    for (const std::string_view mark : giftMarks) {
+        hideEvery(root(), mark);
+    }
+    for (const char* icon : {"result_icon_large_share", "result_icon_large_share_hall"}) {
+        sprite(icon).setPicture("result_icon_large_share.png");
+    }
 }
 
 bool ResultPage::canShare() {

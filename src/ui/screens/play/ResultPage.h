@@ -52,13 +52,18 @@ protected:
     void waitFor(float seconds, std::function<void()> action);
     void showButtonGroup(std::string_view name);
 
-    /// Shows the lives being spent, then calls `start`.
+    /// Shows the lives being spent, then leaves the board and calls `start`.
     void playAgain(std::function<void()> start);
+    /// Shows the lives being spent, then calls `then` with the balance as it was.
+    void spendLivesThen(std::function<void()> then);
     void _onBackBtnClicked() const;
     virtual void reportBackKey(bool fromBackKey) const = 0;
 
     /// Leaves the result where the share picture and the Java side look for it.
     void noteShareFields();
+    /// Where a share earns no gift, takes the gift marks of that name off every share button and gives the
+    /// buttons the plain share icon.
+    void showShareFaces(std::initializer_list<std::string_view> giftMarks);
     /// False, after a toast, without a network.
     static bool canShare();
     void openSharePicture();

@@ -70,13 +70,17 @@ void ResultTopBar::showInfo() {
 }
 
 void ResultTopBar::updateProgressBar() {
+    if (m_shownLevel == m_targetLevel && m_barFraction == m_barEndFraction) {
+        return;
+    }
+    // The bar alone shows the climb: nothing sparkles beside it while it moves.
+    node<engine::Particles>("parical_levelup").stop();
     m_barFraction += kBarFractionPerFrame;
     if (m_shownLevel >= m_targetLevel) {
         m_barFraction = std::min(m_barFraction, m_barEndFraction);
     } else if (m_barFraction > 1) {
         m_barFraction = 0;
         ++m_shownLevel;
-        node<engine::Particles>("parical_levelup").restart();
     }
     updateProgressBarPercent(m_barFraction);
 }
@@ -111,9 +115,6 @@ void ResultTopBar::runCoinAnimate(engine::Vec2 from) {
 }
 
 void ResultTopBar::playLifeAni(int lives) {
-    if (plugin<CEnergyPlugin>().lives() < lives) {
-        return;
-    }
     engine::Timeline& heart = timelineOf("passdialog_lifeNode");
     heart.onEvent([this, lives](const std::string& event) {
         if (event == "ChangeNumber") {

@@ -16,7 +16,7 @@ public:
     void expectGold(int gold);
     void runCoinAnimate(engine::Vec2 from);
 
-    /// Shows that many lives being spent on the next run, if the player has them.
+    /// Shows that many lives being spent on the next run; the count never falls below 0.
     void playLifeAni(int lives);
     /// The run did not start after all.
     void cancelLifeAni() { m_livesSpent = 0; }

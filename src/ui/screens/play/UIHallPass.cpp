@@ -71,6 +71,7 @@ bool UIHallPass::init() {
         }
     });
     bindRankButtons();
+    showShareFaces({"share_icon_gift"});
     translate("text_youbeat", "You Beat");
     translate("text_player", "Players Globally");
     observe(notification::kAwardClosed, [this] { observerLevelUpAndFen(); });

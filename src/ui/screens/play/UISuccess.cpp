@@ -4,6 +4,7 @@
 #include "data/levels/CLevelManager.h"
 #include "data/player/CUserData.h"
 #include "engine/audio/AudioPlayer.h"
+#include "engine/scene/Director.h"
 #include "platform/CCloudData.h"
 #include "platform/NativeUtils.h"
 #include "services/plugins/CExpPlugin.h"
@@ -62,6 +63,8 @@ bool UISuccess::init() {
         });
     });
     node("share_rank").setVisible(false);
+    showShareFaces({"node_share_icon_gift_again", "node_share_icon_gift_back", "node_share_icon_gift_next",
+                    "share_icon_gift"});
     return true;
 }
 
@@ -142,10 +145,13 @@ void UISuccess::playNext() {
         return;
     }
     if (next == 0) {
-        NativeUtils::toastTip("The Last");
-    } else {
-        _onBackBtnClicked();
+        spendLivesThen([] {
+            engine::director().showMessageBox("OK", "The Last");
+            reportPlay(PlayAction::NextLevel);
+        });
+        return;
     }
+    _onBackBtnClicked();
     reportPlay(PlayAction::NextLevel);
 }
 
@@ -156,8 +162,11 @@ void UISuccess::chooseFollowUp() {
     }
     const CHallInfo hall = plugin<CHallLogicPlugin>().needRecomendHall();
     if (CCloudData::instance().openHallRecomend() && hall.recommendable) {
-        CUserData::instance().setHallRecomend(hall.id, false);
-        waitFor(delay, [hall] { UIManager::instance().open(eUI::Recommend, hall); });
+        // Declined only once it has been seen: a game closed while it waits recommends the hall again.
+        waitFor(delay, [hall] {
+            CUserData::instance().setHallRecomend(hall.id, false);
+            UIManager::instance().open(eUI::Recommend, hall);
+        });
     } else if (wantsRating()) {
         showRatePage(delay);
     } else if (hasAdChance()) {

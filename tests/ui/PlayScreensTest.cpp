@@ -1,0 +1,120 @@
+#include "battle/BattleHudInfo.h"
+#include "engine/io/Files.h"
+#include "engine/scene/Director.h"
+#include "support/PlayerTest.h"
+#include "ui/RiseIconsLayer.h"
+#include "ui/UIBase.h"
+
+namespace melorune {
+namespace {
+
+class PlayScreensTest : public PlayerTest {
+protected:
+    /// A node of that open screen, shown or not.
+    template <typename T = engine::Node>
+    static T& seek(eUI screen, std::string_view name) {
+        engine::Node* const found = UIBase::seekNodeByName(UIManager::instance().GetUI(screen), name);
+        EXPECT_NE(dynamic_cast<T*>(found), nullptr) << name;
+        return dynamic_cast<T&>(*found);
+    }
+
+    static std::string textOf(eUI screen, std::string_view name) {
+        return seek<engine::Label>(screen, name).text();
+    }
+};
+
+TEST_F(PlayScreensTest, FlyingIconsArriveOneAFrameThenEndOnceAndLeave) {
+    ASSERT_TRUE(startAtHome());
+    for (const int count : {0, 1, 10}) {
+        int arrivals = 0;
+        int ends = 0;
+        bool twoInOneFrame = false;
+        bool arrivedAfterTheEnd = false;
+        const auto layer = engine::make<RiseIconsLayer>(engine::Vec2{100, 200}, engine::Vec2{560, 1080},
+                                                        "icon_coin.png", count);
+        layer->iconArrivedCallback = [&] {
+            ++arrivals;
+            arrivedAfterTheEnd = arrivedAfterTheEnd || ends > 0;
+        };
+        layer->flightEndCallback = [&] { ++ends; };
+        engine::director().scene()->addChild(layer, RiseIconsLayer::kZOrder);
+        for (int frame = 0; frame < 600 && ends == 0; ++frame) {
+            const int before = arrivals;
+            ASSERT_TRUE(frames(1));
+            twoInOneFrame = twoInOneFrame || arrivals > before + 1;
+        }
+        ASSERT_TRUE(frames(2));
+        EXPECT_EQ(arrivals, count);
+        EXPECT_EQ(ends, 1) << count;
+        EXPECT_FALSE(twoInOneFrame) << count;
+        EXPECT_FALSE(arrivedAfterTheEnd) << count;
+        EXPECT_EQ(layer->parent(), nullptr) << count;
+    }
+}
+
+TEST_F(PlayScreensTest, EachContinueCostsItsOwnPriceWhileTheListCoversEveryContinue) {
+    struct Case {
+        double continues;
+        std::vector<std::string> prices;
+    };
+    for (const auto& [continues, prices] :
+         {Case{3, {"2", "4", "8"}}, Case{4, {"0", "0", "0"}}, Case{2, {"2", "4"}}}) {
+        const TempFolder fresh;
+        config().profile = fresh.path();
+        settings().remote["con_diamondnum"] = std::string("2|4|8");
+        settings().remote["con_num"] = continues;
+        ASSERT_TRUE(begin({.diamonds = 50}) && level(1) && play(60));
+        std::vector<std::string> asked;
+        for (std::size_t offer = 0; offer < prices.size(); ++offer) {
+            ASSERT_TRUE(wrong() && until(eUI::Relive) && seconds(1)) << continues;
+            asked.push_back(textOf(eUI::Relive, "Text_6"));
+            ASSERT_TRUE(click("Button_2") && play(5));
+        }
+        EXPECT_EQ(asked, prices) << continues;
+        int spent = 0;
+        for (const std::string& price : prices) {
+            spent += std::stoi(price);
+        }
+        EXPECT_EQ(state().diamonds, 50 - spent) << continues;
+        stop();
+    }
+}
+
+TEST_F(PlayScreensTest, RewardCountersCountEveryArrivalAndGoOnlyAfterTheLast) {
+    struct Case {
+        RowType reward;
+        engine::Vec2 touch;
+        const char* counter;
+        const char* number;
+        const char* counted;
+    };
+    ASSERT_TRUE(start());
+    for (const auto& [reward, touch, counter, number, counted] :
+         {Case{RowType::RewardCoin, {200, 400}, "coinCounter", "bonus_number", "3"},
+          Case{RowType::RewardCoin, {0, 0}, "coinCounter", "bonus_number", "0"},
+          Case{RowType::RewardLife, {200, 400}, "lifeCounter", "bonus_lifenumber", "3"}}) {
+        ASSERT_TRUE(open(eUI::BattleHud));
+        UIBase* const hud = UIManager::instance().GetUI(eUI::BattleHud);
+        BattleHudInfo pickUp;
+        pickUp.score = 5;
+        pickUp.touch = touch;
+        pickUp.rowType = reward;
+        pickUp.runState = SettlementState::Running;
+        bool goneEarly = false;
+        for (int taken = 0; taken < 3; ++taken) {
+            hud->Notify(pickUp);
+            ASSERT_TRUE(frames(4));
+        }
+        for (int frame = 0; frame < 120 && textOf(eUI::BattleHud, number) != counted; ++frame) {
+            ASSERT_TRUE(frames(1));
+            goneEarly = goneEarly || !seek(eUI::BattleHud, counter).visible();
+        }
+        EXPECT_EQ(textOf(eUI::BattleHud, number), counted) << counter;
+        EXPECT_FALSE(goneEarly && touch != engine::Vec2{}) << counter;
+        ASSERT_TRUE(seconds(2));
+        EXPECT_FALSE(seek(eUI::BattleHud, counter).visible()) << counter;
+    }
+}
+
+} // namespace
+} // namespace melorune
