@@ -29,13 +29,7 @@ void CMusicManager::stopPreloading() {
 
 void CMusicManager::initMusic() {
     SimpleAudioMixEngine& mixer = SimpleAudioMixEngine::getInstance();
-    if (engine::audio().device().isOpen()) {
-        m_preloader =
-            std::jthread([this, &mixer](const std::stop_token& stop) { InitMusicThread(mixer, stop); });
-    } else {
-        // With nothing to decode, no one should have to wait for a thread.
-        InitMusicThread(mixer, {});
-    }
+    m_preloader = std::jthread([this, &mixer](const std::stop_token& stop) { InitMusicThread(mixer, stop); });
 }
 
 void CMusicManager::InitMusicThread(SimpleAudioMixEngine& mixer, const std::stop_token& stop) {

@@ -2,15 +2,24 @@
 
 #include "engine/audio/AudioPlayer.h"
 
+#include <utility>
+
 namespace melorune {
+namespace {
+
+// The worker is started as the library loads, so that the first refused note finds it waiting.
+const PlayerThread& startPlayerThread = PlayerThread::instance();
+
+} // namespace
+
+PlayerThread& PlayerThread::instance() {
+    static PlayerThread thread;
+    return thread;
+}
+
+PlayerThread::PlayerThread() : m_worker([this](const std::stop_token& stop) { run(stop); }) {}
 
 void PlayerThread::play(const std::string& samplePath, float gain) {
-    if (!engine::audio().device().isOpen()) {
-        // Silence takes no time, and without the thread a hand-stepped game stays repeatable.
-        engine::audio().playEffect(samplePath, gain);
-        return;
-    }
-    startPlayerThread();
     const std::scoped_lock lock(m_mutex);
     if (m_pending < kSlots) {
         m_ring[(m_readIndex + m_pending++) % kSlots] = {samplePath, gain};
@@ -18,28 +27,31 @@ void PlayerThread::play(const std::string& samplePath, float gain) {
     }
 }
 
-void PlayerThread::startPlayerThread() {
-    if (!m_worker.joinable()) {
-        m_worker = std::jthread([this](const std::stop_token& stop) { run(stop); });
-    }
+void PlayerThread::waitUntilPlayed() {
+    std::unique_lock lock(m_mutex);
+    m_played.wait(lock, [this] { return m_pending == 0 && !m_playing; });
+}
+
+void PlayerThread::stop() {
+    std::unique_lock lock(m_mutex);
+    m_pending = 0;
+    m_played.notify_all();
+    m_played.wait(lock, [this] { return !m_playing; });
 }
 
 void PlayerThread::run(const std::stop_token& stop) {
-    while (const std::optional<Request> request = waitForRequest(stop)) {
-        engine::audio().playEffect(request->samplePath, request->gain);
-    }
-}
-
-std::optional<PlayerThread::Request> PlayerThread::waitForRequest(const std::stop_token& stop) {
     std::unique_lock lock(m_mutex);
-    m_requested.wait(lock, stop, [this] { return m_pending > 0; });
-    if (stop.stop_requested()) {
-        return std::nullopt;
+    while (m_requested.wait(lock, stop, [this] { return m_pending > 0; })) {
+        const Request request = std::exchange(m_ring[m_readIndex], {});
+        m_readIndex = (m_readIndex + 1) % kSlots;
+        --m_pending;
+        m_playing = true;
+        lock.unlock();
+        engine::audio().playEffect(request.samplePath, request.gain);
+        lock.lock();
+        m_playing = false;
+        m_played.notify_all();
     }
-    Request request = std::move(m_ring[m_readIndex]);
-    m_readIndex = (m_readIndex + 1) % kSlots;
-    --m_pending;
-    return request;
 }
 
 } // namespace melorune

@@ -14,9 +14,7 @@ void shutdownSound() {
     if (SimpleAudioMixEngine* const mixer = SimpleAudioMixEngine::existing()) {
         mixer->stop();
     }
-    if (PlayerThread* const fallback = PlayerThread::existing()) {
-        fallback->stop();
-    }
+    PlayerThread::instance().stop();
 }
 
 } // namespace melorune

@@ -15,6 +15,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/NotificationCenter.h"
 #include "sound/CMusicTrackArchive.h"
+#include "sound/PlayerThread.h"
 #include "support/GameTest.h"
 #include "ui/UIManager.h"
 
@@ -128,6 +129,7 @@ TEST_F(BattleTest, ALongTileThatIsMissedAsItRunsOutKillsOnce) {
     int chords = 0;
     engine::audio().setListener([&chords](const std::string& path) { chords += path == "res/music/e.mp3"; });
     EXPECT_TRUE(untilDead() && frames(30));
+    PlayerThread::instance().waitUntilPlayed();
     engine::audio().setListener({});
     EXPECT_EQ(chords, 1);
 }

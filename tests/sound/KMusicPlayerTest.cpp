@@ -88,6 +88,14 @@ TEST_F(MusicPlayerTest, CellsThatARunLeftQueuedSoundInTheNext) {
     EXPECT_EQ(listen(60), "c1@1 c@30");
 }
 
+TEST_F(MusicPlayerTest, ACellSoundedAgainLetsTheStepsItStillOwesRunOn) {
+    KMusicBlock& block = tile("(c@e@g)[K]");
+    block.Play(*m_player, KMusicBlock::kAllCells);
+    EXPECT_EQ(listen(4), "c@1");
+    block.Play(*m_player, KMusicBlock::kAllCells);
+    EXPECT_EQ(listen(30), "c@1 e@3 e@7 g@9 g@13");
+}
+
 TEST_F(MusicPlayerTest, TheMusicMayGoBeforeThePlayer) {
     tile("2<(c~d)[K],e[K]>").Play(*m_player, KMusicBlock::kAllCells);
     EXPECT_EQ(listen(1), "c@1");

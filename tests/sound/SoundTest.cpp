@@ -2,6 +2,7 @@
 
 #include "sound/CMusicManager.h"
 #include "sound/MixerTest.h"
+#include "sound/PlayerThread.h"
 #include "sound/SimpleAudioMixEngine.h"
 
 #include <thread>
@@ -31,13 +32,28 @@ protected:
     }
 };
 
-TEST_F(MixerTest, WithoutADeviceThePreloadIsDoneInTheFrameThatStartsIt) {
+TEST_F(MixerTest, WithoutADeviceThePreloadStartsWithItsTimerAndEndsOnItsOwn) {
     CMusicManager::instance();
     step(kFramesBeforePreload - 1);
     EXPECT_EQ(CMusicManager::instance().preloadedCount(), 0);
     step();
-    EXPECT_EQ(CMusicManager::instance().preloadedCount(), kNoteCount);
+    EXPECT_TRUE(eventually([] { return CMusicManager::instance().preloadedCount() == kNoteCount; }));
     EXPECT_FALSE(SimpleAudioMixEngine::getInstance().IsMixing());
+}
+
+TEST_F(MixerTest, RefusedNotesAreLeftToTheEffectPlayerOffTheMainThread) {
+    std::vector<std::thread::id> players;
+    engine::audio().setListener(
+        [&players](const std::string&) { players.push_back(std::this_thread::get_id()); });
+    for (const std::string_view note : {"c2", "e2"}) {
+        KMusicSymbol symbol;
+        symbol.Parse(note);
+        symbol.SimplePlay();
+    }
+    PlayerThread::instance().waitUntilPlayed();
+    engine::audio().setListener({});
+    ASSERT_EQ(players.size(), 2u);
+    EXPECT_EQ(std::ranges::count(players, std::this_thread::get_id()), 0);
 }
 
 TEST_F(SoundTest, MixedNotesReachTheDeviceAndFollowTheVolume) {

@@ -42,6 +42,10 @@ std::optional<KPhoneCfgItem> readEntry(const json::Value& entry) {
     const json::Value& support = json::member(entry, "support");
     item.support = support.IsNull() || support.IsTrue();
     item.enable = json::member(entry, "enable").IsTrue();
+    item.baseConfig = json::textOf(entry, "base_cfg");
+    item.mixGap = json::intOf(entry, "mix_gap");
+    item.mixFillLength = json::intOf(entry, "mix_filllen");
+    item.mixOffset = json::intOf(entry, "mix_offset");
     for (const json::Value& pair : json::elements(functions)) {
         if (!json::member(pair, "id").IsInt() || !json::member(pair, "pi").IsInt()) {
             return std::nullopt;
@@ -79,10 +83,6 @@ std::optional<KPhoneConfig> KPhoneConfig::load(std::string_view text) {
     config.lowScoreVol = json::intOf(table, "low_scroe_vol", config.lowScoreVol);
     config.detectCrash = json::intOf(table, "detect_crash") != 0;
     config.enableDecodeTime = json::intOf(table, "enable_decode_time");
-    config.baseConfig = json::textOf(table, "base_cfg");
-    config.mixGap = json::intOf(table, "mix_gap");
-    config.mixFillLength = json::intOf(table, "mix_filllen");
-    config.mixOffset = json::intOf(table, "mix_offset");
     for (const json::Value& entry : json::elementsOf(table, "phone_cfg")) {
         if (std::optional<KPhoneCfgItem> item = readEntry(entry)) {
             config.entries.push_back(std::move(*item));

@@ -27,6 +27,11 @@ struct KPhoneCfgItem {
     bool support = true;
     /// Pairs of an interface and the prototype to call it by.
     std::vector<std::pair<int, int>> functionMap;
+    // Kept as the entry gives them for the mixer's later use; nothing reads them yet.
+    std::string baseConfig;
+    int mixGap = 0;
+    int mixFillLength = 0;
+    int mixOffset = 0;
 
     /// 0 unless the device meets every condition of the entry; else the higher, the more telling they are.
     int Match(const DeviceIdentity& identity) const;
@@ -42,11 +47,6 @@ struct KPhoneConfig {
     int lowScoreVol = kDefaultLowScoreVol;
     bool detectCrash = false;
     int enableDecodeTime = 0;
-    // Kept as the table gives them for the mixer's later use; nothing reads them yet.
-    std::string baseConfig;
-    int mixGap = 0;
-    int mixFillLength = 0;
-    int mixOffset = 0;
     std::vector<KPhoneCfgItem> entries;
 
     /// Nothing unless the text is a JSON object with an array of entries. A malformed entry is left out.

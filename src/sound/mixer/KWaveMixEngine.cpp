@@ -69,6 +69,11 @@ KWaveMixEngine::~KWaveMixEngine() {
 }
 
 bool KWaveMixEngine::Init() {
+    const std::scoped_lock starting(m_startMutex);
+    // A save that is still going is let finish: it works with the policy and the samples of the last start.
+    if (m_cacheThread.joinable()) {
+        m_cacheThread.join();
+    }
     // A mixer that starts again measures the gap again before it takes a note.
     m_mixingThread = {};
     m_ready = false;
@@ -89,8 +94,11 @@ bool KWaveMixEngine::Init() {
         m_policy.onError(MixError::NoTrack);
         return false;
     }
-    m_samples = std::make_unique<SampleBank>(m_policy.filesFolder(), m_policy.getVersion(),
-                                             track->getOutputSampleRate());
+    {
+        const std::scoped_lock lock(m_samplesMutex);
+        m_samples = std::make_shared<SampleBank>(m_policy.filesFolder(), m_policy.getVersion(),
+                                                 track->getOutputSampleRate());
+    }
     m_rate = track->getOutputSampleRate();
     m_mixing = true;
     {
@@ -115,6 +123,7 @@ void KWaveMixEngine::Uninit() {
     m_testThread = {};
     // The stop request also ends the waits that lie outside the mixing loop.
     m_mixingThread = {};
+    const std::scoped_lock starting(m_startMutex);
     m_cacheThread = {};
 }
 
@@ -137,11 +146,18 @@ bool KWaveMixEngine::DoCommand(std::int64_t /*frame*/, MixCommand command) {
     return command != MixCommand::Quit;
 }
 
+std::shared_ptr<SampleBank> KWaveMixEngine::samples() const {
+    const std::scoped_lock lock(m_samplesMutex);
+    return m_samples;
+}
+
 bool KWaveMixEngine::preload(const std::string& name) {
+    const std::scoped_lock starting(m_startMutex);
     return m_mixing && m_samples->preload(name) && m_mixing;
 }
 
 void KWaveMixEngine::OnPreloadFinish() {
+    const std::scoped_lock starting(m_startMutex);
     if (!m_samples) {
         m_policy.ReportDecodeTime(false);
         return;
@@ -150,9 +166,9 @@ void KWaveMixEngine::OnPreloadFinish() {
     if (m_cacheThread.joinable()) {
         m_cacheThread.join();
     }
-    m_cacheThread = std::jthread([this](const std::stop_token& stop) {
+    m_cacheThread = std::jthread([this, samples = m_samples](const std::stop_token& stop) {
         m_policy.ReportDecodeTime(m_mixing);
-        m_samples->DoSaveCache(stop);
+        samples->DoSaveCache(stop);
     });
 }
 
@@ -164,7 +180,7 @@ void KWaveMixEngine::LoadWavesFromAssetAndResample() {
 }
 
 bool KWaveMixEngine::Play(const std::string& name, float volume, float start, float length, float fade) {
-    const std::shared_ptr<const KWavFile> wave = isReady() ? m_samples->find(name) : nullptr;
+    const std::shared_ptr<const KWavFile> wave = isReady() ? samples()->find(name) : nullptr;
     if (!wave) {
         return false;
     }

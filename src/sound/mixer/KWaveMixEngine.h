@@ -86,9 +86,16 @@ private:
     bool ProcessPause(const std::stop_token& stop);
     void setPaused(bool paused);
 
+    /// The bank that notes are taken from; null before the first start.
+    std::shared_ptr<SampleBank> samples() const;
+
+    /// Held by a preload, by the start of the cache-save thread and by a start of the mixer, so that the
+    /// mixer never replaces its policy or its samples while another thread works with them.
+    std::mutex m_startMutex;
     KMixPolicy m_policy;
     bool m_policyLoaded = false;
-    std::unique_ptr<SampleBank> m_samples;
+    mutable std::mutex m_samplesMutex;
+    std::shared_ptr<SampleBank> m_samples;
     std::atomic<bool> m_mixing = false;
     std::atomic<bool> m_ready = false;
     int m_rate = 0;

@@ -84,10 +84,12 @@ void SampleBank::DoSaveCache(const std::stop_token& stop) {
     std::unique_lock lock(m_mutex);
     const std::set<std::string> unsaved = std::exchange(m_unsaved, {});
     lock.unlock();
+    // A note whose file cannot be written is decoded again at the next start; the others are still saved.
     for (const std::string& name : unsaved) {
-        if (stop.stop_requested() || !save(name, *find(name))) {
+        if (stop.stop_requested()) {
             return;
         }
+        save(name, *find(name));
     }
 }
 

@@ -162,29 +162,29 @@ void KMusicCell::doPlay() {
 
 void KMusicCell::startSteps(Step step, double interval, int laterSteps) {
     m_stepInterval = static_cast<float>(interval);
-    m_stepIndex = 0;
-    m_steps.cancel();
-    (this->*step)();
+    std::size_t next = 0;
+    (this->*step)(next);
     if (laterSteps > 0) {
-        m_steps = engine::scheduler().every(m_stepInterval, [this, step, laterSteps]() mutable {
-            (this->*step)();
+        const auto timer = m_steps.emplace(m_steps.end());
+        *timer = engine::scheduler().every(m_stepInterval, [this, step, laterSteps, next, timer]() mutable {
+            (this->*step)(next);
             if (--laterSteps == 0) {
-                m_steps.cancel();
+                m_steps.erase(timer);
             }
         });
     }
 }
 
-void KMusicCell::stepMembers() {
-    for (bool joined = true; joined && m_stepIndex < m_members.size(); ++m_stepIndex) {
-        sound(m_members[m_stepIndex]);
-        joined = m_stepIndex < m_joints.size() && m_joints[m_stepIndex] == PlayStyle::Chord;
+void KMusicCell::stepMembers(std::size_t& next) const {
+    for (bool joined = true; joined && next < m_members.size(); ++next) {
+        sound(m_members[next]);
+        joined = next < m_joints.size() && m_joints[next] == PlayStyle::Chord;
     }
 }
 
-void KMusicCell::stepTremolo() {
+void KMusicCell::stepTremolo(std::size_t& next) const {
     if (m_members.size() == 2) {
-        sound(m_members[m_stepIndex++ % 2]);
+        sound(m_members[next++ % 2]);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "engine/scene/Subscription.h"
 #include "sound/notation/KMusicSymbol.h"
 
+#include <list>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -72,13 +73,14 @@ public:
     float volume() const { return m_volume; }
 
 private:
-    using Step = void (KMusicCell::*)();
+    /// Sounds the next members of one sounding, from the member at `next`, and moves `next` past them.
+    using Step = void (KMusicCell::*)(std::size_t& next) const;
 
     bool parseMultiSym(std::string_view text);
     void doPlay();
     void startSteps(Step step, double interval, int laterSteps);
-    void stepMembers();
-    void stepTremolo();
+    void stepMembers(std::size_t& next) const;
+    void stepTremolo(std::size_t& next) const;
     void sound(const KMusicSymbol& member) const;
 
     std::vector<KMusicSymbol> m_members;
@@ -97,8 +99,8 @@ private:
     double m_elapsed = 0.0;
     bool m_played = false;
     float m_stepInterval = 0.0f;
-    std::size_t m_stepIndex = 0;
-    engine::Subscription m_steps;
+    /// The steps still owed, one timer for each sounding: a cell sounded again lets the earlier finish.
+    std::list<engine::Subscription> m_steps;
 };
 
 int totalLength(const MusicCells& cells);

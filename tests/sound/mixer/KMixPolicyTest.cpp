@@ -40,6 +40,19 @@ TEST(PhoneConfig, FindsTheMostTellingEntry) {
     }
 }
 
+TEST(PhoneConfig, KeepsTheMixingValuesOfEachEntryAndNoneOfTheTable) {
+    const auto table =
+        KPhoneConfig::load(R"({"base_cfg": "top", "mix_gap": 9, "mix_filllen": 9, "mix_offset": 9,
+        "phone_cfg": [{"name": "plain"},
+        {"name": "tuned", "base_cfg": "b", "mix_gap": 256, "mix_filllen": 512, "mix_offset": 3}]})");
+    const auto valuesOf = [](const KPhoneCfgItem& entry) {
+        return std::tuple(entry.baseConfig, entry.mixGap, entry.mixFillLength, entry.mixOffset);
+    };
+    ASSERT_EQ(table.value().entries.size(), 2u);
+    EXPECT_EQ(valuesOf(table->entries[0]), std::tuple("", 0, 0, 0));
+    EXPECT_EQ(valuesOf(table->entries[1]), std::tuple("b", 256, 512, 3));
+}
+
 TEST_F(MixPolicyTest, AppliesItsRulesInOrder) {
     struct Case {
         std::string table;

@@ -120,6 +120,27 @@ TEST_F(WaveMixEngineTest, AMixerThatStartsAgainMeasuresTheGapAgainAndMixesOn) {
     EXPECT_GT(peakOf(m_heard), 500);
 }
 
+TEST_F(WaveMixEngineTest, StartsAgainOnlyOnceItsSamplesAreNoLongerLoadedOrSaved) {
+    const std::initializer_list<std::string_view> saved = {"c1", "e1", "g1"};
+    start(saved);
+    m_mixer.OnPreloadFinish();
+    std::jthread preloader([this] {
+        for (const std::string_view note : {"c2", "d2", "e2"}) {
+            m_mixer.preload(noteSamplePath(note));
+        }
+    });
+    ASSERT_TRUE(m_mixer.Init());
+    const fs::path cache = filesFolder() / "music" / m_mixer.policy().getVersion();
+    for (const std::string_view note : saved) {
+        EXPECT_TRUE(fs::exists(cache / (noteSamplePath(note) + ".wav"))) << note;
+    }
+    preloader.join();
+    start({"c1"});
+    ASSERT_TRUE(play("c1"));
+    listen(8);
+    EXPECT_GT(peakOf(m_heard), 500);
+}
+
 TEST_F(WaveMixEngineTest, ADeviceThatNeverMovesEndsMixing) {
     ASSERT_TRUE(m_mixer.Init());
     ASSERT_TRUE(eventually([this] { return !m_mixer.IsMixing(); }));

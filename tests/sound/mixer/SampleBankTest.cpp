@@ -61,6 +61,16 @@ TEST_F(SampleBankTest, DecodesAgainWhenTheCacheIsDamagedOrDoesNotFit) {
     }
 }
 
+TEST_F(SampleBankTest, ANoteThatCannotBeSavedCostsOnlyThatNote) {
+    const std::string later = "res/music/c1.mp3";
+    fs::create_directories(cacheFile());
+    SampleBank bank(filesFolder(), "v2", kRate);
+    ASSERT_TRUE(bank.preload(kNote) && bank.preload(later));
+    bank.DoSaveCache({});
+    EXPECT_TRUE(fs::is_directory(cacheFile()));
+    EXPECT_TRUE(KWavFile::LoadWav(bank.GetCacheFileName(later)));
+}
+
 TEST_F(SampleBankTest, ResamplesWithoutChangingThePitch) {
     const auto wave = start("v2", 48000);
     EXPECT_GE(wave->frames(), 57600);
