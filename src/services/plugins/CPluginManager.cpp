@@ -15,13 +15,29 @@
 #include "services/plugins/CWorldRankPlugin.h"
 
 #include <algorithm>
-#include <cassert>
+#include <cstdio>
+#include <cstdlib>
 
 namespace melorune {
+namespace {
 
+constexpr std::array kBuiltIn{pluginKind::kExp,        pluginKind::kSignin,  pluginKind::kEnergy,
+                              pluginKind::kUnlock,     pluginKind::kEconomy, pluginKind::kWorldRank,
+                              pluginKind::kShare,      pluginKind::kHall,    pluginKind::kRate,
+                              pluginKind::kGameCenter, pluginKind::kAd,      pluginKind::kRecharge,
+                              pluginKind::kTrack};
+
+} // namespace
+
+// A plugin of the game that is missing is a fault of the build, never of the player's data: stop at once,
+// saying which, rather than go on through a null reference.
 IPlugin& registeredPlugin(std::string_view kind) {
     IPlugin* const found = CPluginManager::instance().GetPlugin(kind);
-    assert(found != nullptr);
+    if (found == nullptr) {
+        std::fprintf(stderr, "The plugin \"%.*s\" is not registered.\n", static_cast<int>(kind.size()),
+                     kind.data());
+        std::abort();
+    }
     return *found;
 }
 
@@ -48,7 +64,9 @@ void CPluginManager::registerPlugin(std::unique_ptr<IPlugin> plugin) {
 }
 
 void CPluginManager::unRegisterPlugin(std::string_view kind) {
-    std::erase_if(m_plugins, [kind](const auto& plugin) { return plugin->GetKind() == kind; });
+    if (std::ranges::count(kBuiltIn, kind) == 0) {
+        std::erase_if(m_plugins, [kind](const auto& plugin) { return plugin->GetKind() == kind; });
+    }
 }
 
 IPlugin* CPluginManager::GetPlugin(std::string_view kind) const {
