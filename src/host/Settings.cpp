@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 
 namespace melorune {
 namespace {
@@ -25,10 +26,15 @@ struct ObjectText {
     std::string* text;
 };
 
+/// An outcome that may also be `Outcome::Pending`.
+struct MayPend {
+    Outcome* outcome;
+};
+
 struct Field {
     /// A dot leads into an object.
     std::string_view path;
-    std::variant<std::string*, bool*, Outcome*, RemoteValues*, Bounded, ObjectText> target;
+    std::variant<std::string*, bool*, Outcome*, MayPend, RemoteValues*, Bounded, ObjectText> target;
 };
 
 std::vector<Field> fieldsOf(Settings& settings) {
@@ -64,7 +70,7 @@ std::vector<Field> fieldsOf(Settings& settings) {
         {"device.online", &settings.online},
         {"device.hasWeChat", &settings.hasWeChat},
 
-        {"providers.purchases", &settings.purchases},
+        {"providers.purchases", MayPend{&settings.purchases}},
         {"providers.videos", &settings.videos},
         {"providers.interstitials", &settings.interstitials},
         {"providers.shares", &settings.shares},
@@ -104,13 +110,20 @@ struct Assign {
         return {};
     }
 
-    std::string operator()(Outcome* outcome) const {
-        constexpr std::array<std::string_view, 4> kNames{"granted", "failed", "cancelled", "absent"};
-        const auto* const name = std::ranges::find(kNames, json::asText(value));
-        if (name == kNames.end()) {
-            return R"("granted", "failed", "cancelled" or "absent")";
+    std::string operator()(Outcome* outcome) const { return assignOutcome(outcome, false); }
+    std::string operator()(MayPend outcome) const { return assignOutcome(outcome.outcome, true); }
+
+    std::string assignOutcome(Outcome* outcome, bool mayPend) const {
+        // In the order of `Outcome`.
+        constexpr std::array<std::string_view, 5> kNames{"granted", "failed", "cancelled", "absent",
+                                                         "pending"};
+        const auto names = std::span(kNames).first(mayPend ? kNames.size() : kNames.size() - 1);
+        const auto name = std::ranges::find(names, json::asText(value));
+        if (name == names.end()) {
+            return mayPend ? R"("granted", "failed", "cancelled", "absent" or "pending")"
+                           : R"("granted", "failed", "cancelled" or "absent")";
         }
-        *outcome = static_cast<Outcome>(name - kNames.begin());
+        *outcome = static_cast<Outcome>(name - names.begin());
         return {};
     }
 
