@@ -113,14 +113,16 @@ void CEconomyPlugin::Update(float) {
         const auto kind = prices.empty() ? StoreEventKind::NoPriceList : StoreEventKind::PriceList;
         tellDiamondStore({kind, std::move(prices)});
     }
-    while (!m_purchases.empty() && m_purchases.front().code) {
+    const auto isAnswered = [](const Purchase& purchase) { return purchase.code.has_value(); };
+    for (auto answered = std::ranges::find_if(m_purchases, isAnswered); answered != m_purchases.end();
+         answered = std::ranges::find_if(m_purchases, isAnswered)) {
         TopBarInfo::StoreEvent event;
         {
             // The diamonds and the end of the purchase reach the disk together, so that a kill can neither
             // lose them nor let them be paid twice.
             const engine::Store::Batch together(engine::store());
-            const Purchase purchase = std::move(m_purchases.front());
-            m_purchases.pop_front();
+            const Purchase purchase = std::move(*answered);
+            m_purchases.erase(answered);
             savePurchases();
             event = credit(purchase);
         }
@@ -235,10 +237,12 @@ void CEconomyPlugin::BuyItem(const std::string& productId) {
     NativeUtils::doAction(StoreAction::Buy, productId);
 }
 
+// The answer carries no product. Given to the latest purchase, it cannot be taken by one that the platform
+// has lost, which would otherwise take every later answer's place.
 void CEconomyPlugin::buyItemResult(int code) {
-    const auto unanswered =
-        std::ranges::find_if(m_purchases, [](const Purchase& purchase) { return !purchase.code; });
-    if (unanswered != m_purchases.end()) {
+    const auto unanswered = std::ranges::find_if(m_purchases.rbegin(), m_purchases.rend(),
+                                                 [](const Purchase& purchase) { return !purchase.code; });
+    if (unanswered != m_purchases.rend()) {
         unanswered->code = code;
     } else {
         m_purchases.push_back({{}, code});

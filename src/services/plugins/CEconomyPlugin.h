@@ -5,9 +5,9 @@
 #include "services/plugins/IPlugin.h"
 
 #include <array>
-#include <deque>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace melorune {
 
@@ -64,7 +64,7 @@ public:
 
     /// Starts a purchase, which is kept until its result has been credited, across restarts too.
     void BuyItem(const std::string& productId);
-    /// The result of the oldest purchase that had none. It is credited on the next frame, store or no store.
+    /// The result of the latest purchase that had none. It is credited on the next frame, store or no store.
     void buyItemResult(int code);
     /// Asks for the price list, which arrives through `SetPurchaseItem`.
     void GetPurchaseItem();
@@ -103,8 +103,8 @@ private:
     TopBarInfo::StoreEvent credit(const Purchase& purchase);
 
     std::optional<std::string> m_pendingPriceList;
-    /// Oldest first. Those with a result come before those without, since results come in order.
-    std::deque<Purchase> m_purchases;
+    /// Oldest first.
+    std::vector<Purchase> m_purchases;
     bool m_saleOpen = false;
     int m_lastDiamondGain = 0;
 };

@@ -29,6 +29,8 @@ public:
 
 private:
     std::vector<std::unique_ptr<IPlugin>> m_plugins;
+    /// The game's own plugins, which come first in the list.
+    std::size_t m_builtIn = 0;
 };
 
 } // namespace melorune

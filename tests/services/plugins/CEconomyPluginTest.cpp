@@ -133,12 +133,13 @@ TEST_F(CEconomyPluginTest, EveryPurchaseIsCreditedOnceWhetherOrNotTheStoreIsOpen
     }
 }
 
-TEST_F(CEconomyPluginTest, TellsTheStoreWhatAPurchaseHasCreditedAndAResultPairsWithTheOldestPurchase) {
+TEST_F(CEconomyPluginTest, AnAnswerGoesToTheLatestPurchaseSoThatOneNeverAnsweredTakesNoOthersPlace) {
     open(eUI::StoreDiamond);
     economy().BuyItem("diamond_002");
     economy().BuyItem("diamond_001");
     economy().buyItemResult(1);
     tick();
+    economy().BuyItem("diamond_003");
     economy().buyItemResult(0);
     tick();
 
@@ -152,10 +153,10 @@ TEST_F(CEconomyPluginTest, TellsTheStoreWhatAPurchaseHasCreditedAndAResultPairsW
     ASSERT_EQ(events.size(), 2U);
     EXPECT_EQ(events[0].kind, Kind::PurchaseFailed);
     EXPECT_EQ(events[0].diamonds, 0);
-    EXPECT_EQ(events[1].productId, "diamond_001");
-    EXPECT_EQ(events[1].diamonds, 20);
+    EXPECT_EQ(events[1].productId, "diamond_003");
+    EXPECT_EQ(events[1].diamonds, 220);
     EXPECT_TRUE(events[1].firstPurchase);
-    EXPECT_EQ(economy().GetCurDiamond(), 20);
+    EXPECT_EQ(economy().GetCurDiamond(), 220);
 }
 
 TEST_F(CEconomyPluginTest, APriceListWaitsForAStoreUntilANewerOneIsAskedFor) {
