@@ -38,6 +38,10 @@ struct TopBarInfo {
     struct StoreEvent {
         StoreEventKind kind = StoreEventKind::NoPriceList;
         std::string priceList{};
+        /// Of a purchase: what was bought, and the diamonds that it has already credited.
+        std::string productId{};
+        int diamonds = 0;
+        bool firstPurchase = false;
     };
 
     std::optional<eUI> tab{};

@@ -75,6 +75,9 @@ void Providers::listPrices() const {
 
 void Providers::buy() const {
     const Outcome outcome = m_settings.purchases;
+    if (outcome == Outcome::Pending) {
+        return;
+    }
     NativeCallbacks::payCallback(outcome == Outcome::Granted     ? CEconomyPlugin::kPurchaseSucceeded
                                  : outcome == Outcome::Cancelled ? CEconomyPlugin::kPurchaseCancelled
                                                                  : kPurchaseFailed);

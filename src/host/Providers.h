@@ -7,7 +7,8 @@
 namespace melorune {
 
 /// Stands in, openly, for the payment, ad, social and mail providers that a desktop lacks. Each request is
-/// answered through `NativeCallbacks` with the outcome that the settings choose. Main thread only.
+/// answered through `NativeCallbacks` with the outcome that the settings choose, except a purchase that they
+/// leave pending. Main thread only.
 class Providers {
 public:
     Providers(const Settings& settings, Notices& notices) : m_settings(settings), m_notices(notices) {}

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 
 namespace melorune {
 namespace {
@@ -31,10 +32,16 @@ struct HexDigits {
     std::size_t length;
 };
 
+/// An outcome that may also be `Outcome::Pending`.
+struct MayPend {
+    Outcome* outcome;
+};
+
 struct Field {
     /// A dot leads into an object.
     std::string_view path;
-    std::variant<std::string*, bool*, Outcome*, RemoteValues*, Bounded, ObjectText, HexDigits> target;
+    std::variant<std::string*, bool*, Outcome*, MayPend, RemoteValues*, Bounded, ObjectText, HexDigits>
+        target;
 };
 
 std::vector<Field> fieldsOf(Settings& settings) {
@@ -70,7 +77,7 @@ std::vector<Field> fieldsOf(Settings& settings) {
         {"device.online", &settings.online},
         {"device.hasWeChat", &settings.hasWeChat},
 
-        {"providers.purchases", &settings.purchases},
+        {"providers.purchases", MayPend{&settings.purchases}},
         {"providers.videos", &settings.videos},
         {"providers.interstitials", &settings.interstitials},
         {"providers.shares", &settings.shares},
@@ -110,13 +117,20 @@ struct Assign {
         return {};
     }
 
-    std::string operator()(Outcome* outcome) const {
-        constexpr std::array<std::string_view, 4> kNames{"granted", "failed", "cancelled", "absent"};
-        const auto* const name = std::ranges::find(kNames, json::asText(value));
-        if (name == kNames.end()) {
-            return R"("granted", "failed", "cancelled" or "absent")";
+    std::string operator()(Outcome* outcome) const { return assignOutcome(outcome, false); }
+    std::string operator()(MayPend outcome) const { return assignOutcome(outcome.outcome, true); }
+
+    std::string assignOutcome(Outcome* outcome, bool mayPend) const {
+        // In the order of `Outcome`.
+        constexpr std::array<std::string_view, 5> kNames{"granted", "failed", "cancelled", "absent",
+                                                         "pending"};
+        const auto names = std::span(kNames).first(mayPend ? kNames.size() : kNames.size() - 1);
+        const auto name = std::ranges::find(names, json::asText(value));
+        if (name == names.end()) {
+            return mayPend ? R"("granted", "failed", "cancelled", "absent" or "pending")"
+                           : R"("granted", "failed", "cancelled" or "absent")";
         }
-        *outcome = static_cast<Outcome>(name - kNames.begin());
+        *outcome = static_cast<Outcome>(name - names.begin());
         return {};
     }
 

@@ -11,8 +11,9 @@
 
 namespace melorune {
 
-/// How the host answers for a provider that a desktop does not have.
-enum class Outcome { Granted, Failed, Cancelled, Absent };
+/// How the host answers for a provider that a desktop does not have. Only the purchase service may be left
+/// pending: it then never answers, as a phone's can fail to.
+enum class Outcome { Granted, Failed, Cancelled, Absent, Pending };
 
 using RemoteValue = std::variant<bool, double, std::string>;
 using RemoteValues = std::map<std::string, RemoteValue>;

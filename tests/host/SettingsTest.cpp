@@ -25,6 +25,18 @@ TEST(Settings, AFileChangesOnlyWhatItNames) {
               (RemoteValues{{"con_score", 10.0}, {"range_tab", 0.0}, {"video_is_open", "0;1"}}));
 }
 
+TEST(Settings, OnlyThePurchaseServiceMayBeLeftPending) {
+    std::string error;
+    const std::optional<Settings> settings =
+        parseSettings(R"({"providers": {"purchases": "pending"}})", error);
+    ASSERT_TRUE(settings) << error;
+    EXPECT_EQ(settings->purchases, Outcome::Pending);
+
+    EXPECT_FALSE(parseSettings(R"({"providers": {"videos": "pending"}})", error));
+    EXPECT_THAT(error, ::testing::HasSubstr(
+                           R"("providers.videos" needs "granted", "failed", "cancelled" or "absent")"));
+}
+
 TEST(Settings, AMistakeIsNamedByItsPlace) {
     const std::pair<std::string, const char*> cases[] = {
         {"", "line 1, column 1"},

@@ -72,5 +72,16 @@ TEST_F(StoresTest, APriceListFillsThePanelsByPositionAndStopsAtItsFirstFault) {
     }
 }
 
+TEST_F(StoresTest, AStoreEventWithTheDiamondsShowsTheBalanceAfresh) {
+    settings().online = false;
+    ASSERT_TRUE(begin({.diamonds = 5}) && openStoreWith("[]"));
+    // Changed behind the store's back.
+    CUserData::instance().SetDiamond(42);
+    UIManager::instance().notify(
+        eUI::StoreDiamond, TopBarInfo{.diamonds = TopBarInfo::Diamonds{42},
+                                      .storeEvent = TopBarInfo::StoreEvent{StoreEventKind::NoPriceList}});
+    EXPECT_EQ(text("num_diamond"), "42");
+}
+
 } // namespace
 } // namespace melorune

@@ -4,6 +4,7 @@
 #include "engine/io/Files.h"
 #include "engine/io/Log.h"
 #include "engine/io/Store.h"
+#include "engine/io/Text.h"
 #include "services/online/CSnsSigCheck.h"
 
 #include <utility>
@@ -14,8 +15,13 @@ namespace {
 /// Both the tag of the request and the key of its answer in the store.
 constexpr const char* kIosAdConfig = "IOSADCONFIG";
 
+/// The status line of the log is cut to this many characters, however long the tag.
+constexpr std::size_t kStatusLineLength = 63;
+
 void logResponse(const engine::HttpResponse& response) {
-    engine::log::debug("response code:HTTP Status Code:", response.status, " , tag = ", response.tag);
+    const std::string status = engine::format("HTTP Status Code:%ld , tag = %s",
+                                              static_cast<long>(response.status), response.tag.c_str());
+    engine::log::debug("response code:", status.substr(0, kStatusLineLength));
     if (!response.succeeded()) {
         engine::log::debug("response failed");
         engine::log::debug("error buffer:", response.error);

@@ -7,10 +7,13 @@
 #include "data/levels/CLevelManager.h"
 #include "data/player/CLevelRecord.h"
 #include "data/player/CUserData.h"
+#include "engine/io/Store.h"
+#include "engine/io/Text.h"
 #include "engine/scene/NotificationCenter.h"
 #include "platform/CCloudData.h"
 #include "platform/NativeUtils.h"
 #include "services/plugins/Amounts.h"
+#include "services/plugins/CRechargePlugin.h"
 #include "ui/UIManager.h"
 
 #include <utility>
@@ -57,6 +60,12 @@ void tellDiamondStore(TopBarInfo::StoreEvent event) {
     UIManager::instance().notify(eUI::StoreDiamond, TopBarInfo{.storeEvent = std::move(event)});
 }
 
+/// The purchases that have not been credited yet, one a line: the product, a space, and the Java side's code
+/// once it has answered.
+constexpr std::string_view kPurchasesKey = "purchases";
+constexpr char kPurchaseSeparator = '\n';
+constexpr char kCodeSeparator = ' ';
+
 int goldFor(const CLevelRecord& run) {
     const CLevel* const level = CLevelManager::instance().GetLevel(run.levelId);
     if (level == nullptr) {
@@ -78,17 +87,74 @@ int goldFor(const CLevelRecord& run) {
 } // namespace
 
 CEconomyPlugin::CEconomyPlugin() {
+    for (const std::string& line :
+         engine::split(engine::store().getString(kPurchasesKey), kPurchaseSeparator)) {
+        const auto code = line.find(kCodeSeparator);
+        Purchase& purchase = m_purchases.emplace_back(Purchase{line.substr(0, code)});
+        if (const auto answer =
+                code == std::string::npos ? std::nullopt : engine::parseInteger(line.substr(code + 1))) {
+            purchase.code = static_cast<int>(*answer);
+        }
+    }
+    std::erase_if(m_purchases,
+                  [](const Purchase& purchase) { return purchase.productId.empty() && !purchase.code; });
     checkSaleAging();
 }
 
+int CEconomyPlugin::diamondsIn(std::string_view productId) {
+    const auto* const product = std::ranges::find(kProducts, productId, &Product::id);
+    return product == kProducts.end() ? 0 : product->diamonds;
+}
+
 void CEconomyPlugin::Update(float) {
-    if (auto prices = std::exchange(m_pendingPriceList, std::nullopt)) {
-        const auto kind = prices->empty() ? StoreEventKind::NoPriceList : StoreEventKind::PriceList;
-        tellDiamondStore({kind, std::move(*prices)});
+    // Without a store to show it, a list waits: the store that opens next asks again, but may get this first.
+    if (m_pendingPriceList && UIManager::instance().GetUI(eUI::StoreDiamond) != nullptr) {
+        std::string prices = *std::exchange(m_pendingPriceList, std::nullopt);
+        const auto kind = prices.empty() ? StoreEventKind::NoPriceList : StoreEventKind::PriceList;
+        tellDiamondStore({kind, std::move(prices)});
     }
-    if (const auto code = std::exchange(m_pendingPurchaseResult, std::nullopt)) {
-        tellDiamondStore({purchaseEvent(*code)});
+    const auto isAnswered = [](const Purchase& purchase) { return purchase.code.has_value(); };
+    for (auto answered = std::ranges::find_if(m_purchases, isAnswered); answered != m_purchases.end();
+         answered = std::ranges::find_if(m_purchases, isAnswered)) {
+        TopBarInfo::StoreEvent event;
+        {
+            // The diamonds and the end of the purchase reach the disk together, so that a kill can neither
+            // lose them nor let them be paid twice.
+            const engine::Store::Batch together(engine::store());
+            const Purchase purchase = std::move(*answered);
+            m_purchases.erase(answered);
+            savePurchases();
+            event = credit(purchase);
+        }
+        tellDiamondStore(std::move(event));
     }
+}
+
+TopBarInfo::StoreEvent CEconomyPlugin::credit(const Purchase& purchase) {
+    TopBarInfo::StoreEvent event{.kind = purchaseEvent(*purchase.code), .productId = purchase.productId};
+    if (event.kind != StoreEventKind::Purchased || diamondsIn(purchase.productId) == 0) {
+        return event;
+    }
+    auto& recharges = plugin<CRechargePlugin>();
+    event.firstPurchase = recharges.IsFristRecharge();
+    event.diamonds = diamondsIn(purchase.productId) * (event.firstPurchase ? kFirstPurchaseFactor : 1);
+    // Diamonds kept without the count of purchases would let the first one's bonus be paid again.
+    GainDiamond(event.diamonds);
+    recharges.AddRecharge();
+    return event;
+}
+
+void CEconomyPlugin::savePurchases() {
+    std::string lines;
+    for (const Purchase& purchase : m_purchases) {
+        lines.append(purchase.productId);
+        if (purchase.code) {
+            lines.append(1, kCodeSeparator).append(std::to_string(*purchase.code));
+        }
+        lines.append(1, kPurchaseSeparator);
+    }
+    engine::store().setString(kPurchasesKey, lines);
+    engine::store().flush();
 }
 
 void CEconomyPlugin::onAwake() {
@@ -164,15 +230,29 @@ int CEconomyPlugin::GainGold(int musicLevel, int score, bool arena) {
                                   : cappedEarnings(score, row->getGold(), row->getMaxGold()));
 }
 
+// Kept before asking, since the answer may come during the call.
 void CEconomyPlugin::BuyItem(const std::string& productId) {
+    m_purchases.push_back({productId});
+    savePurchases();
     NativeUtils::doAction(StoreAction::Buy, productId);
 }
 
+// The answer carries no product. Given to the latest purchase, it cannot be taken by one that the platform
+// has lost, which would otherwise take every later answer's place.
 void CEconomyPlugin::buyItemResult(int code) {
-    m_pendingPurchaseResult = code;
+    const auto unanswered = std::ranges::find_if(m_purchases.rbegin(), m_purchases.rend(),
+                                                 [](const Purchase& purchase) { return !purchase.code; });
+    if (unanswered != m_purchases.rend()) {
+        unanswered->code = code;
+    } else {
+        m_purchases.push_back({{}, code});
+    }
+    savePurchases();
 }
 
 void CEconomyPlugin::GetPurchaseItem() {
+    // A list that no store has shown is older than the one asked for now.
+    m_pendingPriceList.reset();
     // An empty answer means that no list will follow, unless one has come during the call.
     if (NativeUtils::doAction(StoreAction::ListPrices, "").empty() && !m_pendingPriceList) {
         SetPurchaseItem("");

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "core/TopBarInfo.h"
 #include "services/plugins/Diamond_SouceFrom.h"
 #include "services/plugins/IPlugin.h"
 
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace melorune {
 
@@ -24,10 +26,23 @@ public:
     static constexpr int kPurchaseSucceeded = 0;
     static constexpr int kPurchaseCancelled = 2;
 
+    /// A diamond pack of the platform's store.
+    struct Product {
+        std::string_view id;
+        int diamonds;
+    };
+    static constexpr std::array kProducts{Product{"diamond_001", 10}, Product{"diamond_002", 53},
+                                          Product{"diamond_003", 110}};
+    /// The player's first purchase pays this many times its diamonds.
+    static constexpr int kFirstPurchaseFactor = 2;
+    /// 0 for a product that we do not sell.
+    static int diamondsIn(std::string_view productId);
+
     CEconomyPlugin();
 
     std::string_view GetKind() const override { return kKind; }
-    /// Hands the diamond store what the Java side has answered since the last frame.
+    /// Credits every purchase that the Java side has answered, and tells the diamond store of it and of the
+    /// price list.
     void Update(float dt) override;
     void onAwake() override;
 
@@ -47,10 +62,13 @@ public:
     /// The gold that a score is worth in a song of that difficulty. Pays nothing.
     static int GainGold(int musicLevel, int score, bool arena);
 
+    /// Starts a purchase, which is kept until its result has been credited, across restarts too.
     void BuyItem(const std::string& productId);
+    /// The result of the latest purchase that had none. It is credited on the next frame, store or no store.
     void buyItemResult(int code);
     /// Asks for the price list, which arrives through `SetPurchaseItem`.
     void GetPurchaseItem();
+    /// Kept until a diamond store is there to show it; a newer list replaces it.
     void SetPurchaseItem(std::string priceList);
 
     /// The gold in each pack, and its price in diamonds.
@@ -71,11 +89,22 @@ public:
     static int lowLimitScore(bool lowered);
 
 private:
+    /// A purchase begun on the Java side; the product is empty for a result that came unasked.
+    struct Purchase {
+        std::string productId;
+        std::optional<int> code{}; ///< None until the Java side has answered.
+    };
+
     void saveGold(int amount);
     void saveDiamond(int amount);
 
+    void savePurchases();
+    /// Pays a purchase that has succeeded, and answers what the store is to show of it.
+    TopBarInfo::StoreEvent credit(const Purchase& purchase);
+
     std::optional<std::string> m_pendingPriceList;
-    std::optional<int> m_pendingPurchaseResult;
+    /// Oldest first.
+    std::vector<Purchase> m_purchases;
     bool m_saleOpen = false;
     int m_lastDiamondGain = 0;
 };

@@ -25,6 +25,13 @@ public:
     static HallState getHallTypeById(int level, int needLevel);
     /// A figure for show, made from the clock.
     static int getOnlinePeople();
+
+    /// Mark and unmark an update of the records; nothing calls them or reads the mark.
+    void beginUpdate() { m_updating = 1; }
+    void endUpdate() { m_updating = 0; }
+
+private:
+    int m_updating = 0;
 };
 
 } // namespace melorune

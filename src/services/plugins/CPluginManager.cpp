@@ -14,14 +14,21 @@
 #include "services/plugins/CUnlockPlugin.h"
 #include "services/plugins/CWorldRankPlugin.h"
 
+#include "engine/io/Log.h"
+
 #include <algorithm>
-#include <cassert>
+#include <cstdlib>
 
 namespace melorune {
 
+// A plugin of the game that is missing is a fault of the build, never of the player's data: stop at once,
+// saying which, rather than go on through a null reference.
 IPlugin& registeredPlugin(std::string_view kind) {
     IPlugin* const found = CPluginManager::instance().GetPlugin(kind);
-    assert(found != nullptr);
+    if (found == nullptr) {
+        engine::log::warning("The plugin \"", kind, "\" is not registered.");
+        std::abort();
+    }
     return *found;
 }
 
@@ -39,6 +46,7 @@ CPluginManager::CPluginManager() {
     registerPlugin(std::make_unique<CAdPlugin>());
     registerPlugin(std::make_unique<CRechargePlugin>());
     registerPlugin(std::make_unique<CMusicTrackPlugin>());
+    m_builtIn = m_plugins.size();
 }
 
 void CPluginManager::registerPlugin(std::unique_ptr<IPlugin> plugin) {
@@ -48,7 +56,10 @@ void CPluginManager::registerPlugin(std::unique_ptr<IPlugin> plugin) {
 }
 
 void CPluginManager::unRegisterPlugin(std::string_view kind) {
-    std::erase_if(m_plugins, [kind](const auto& plugin) { return plugin->GetKind() == kind; });
+    const auto added = m_plugins.begin() + static_cast<std::ptrdiff_t>(m_builtIn);
+    m_plugins.erase(std::remove_if(added, m_plugins.end(),
+                                   [kind](const auto& plugin) { return plugin->GetKind() == kind; }),
+                    m_plugins.end());
 }
 
 IPlugin* CPluginManager::GetPlugin(std::string_view kind) const {

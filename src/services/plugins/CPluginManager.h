@@ -17,6 +17,8 @@ public:
 
     /// Appends the plugin, unless it is null or its kind is taken; it is then dropped.
     void registerPlugin(std::unique_ptr<IPlugin> plugin);
+    /// Drops a plugin that was registered later. The thirteen of the game stay to the end, since
+    /// `plugin<T>()` answers them without a check.
     void unRegisterPlugin(std::string_view kind);
     /// Null for an unknown kind.
     IPlugin* GetPlugin(std::string_view kind) const;
@@ -27,6 +29,8 @@ public:
 
 private:
     std::vector<std::unique_ptr<IPlugin>> m_plugins;
+    /// The game's own plugins, which come first in the list.
+    std::size_t m_builtIn = 0;
 };
 
 } // namespace melorune

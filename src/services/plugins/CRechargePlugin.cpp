@@ -68,8 +68,9 @@ void CRechargePlugin::Update(float dt) {
     }
 }
 
-bool CRechargePlugin::IsFristRecharge() const {
-    return CUserData::instance().GetRecharge() == 0;
+bool CRechargePlugin::IsFristRecharge() {
+    m_firstPurchasePending = CUserData::instance().GetRecharge() == 0;
+    return m_firstPurchasePending;
 }
 
 void CRechargePlugin::AddRecharge() {

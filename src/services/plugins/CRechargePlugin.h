@@ -16,8 +16,9 @@ public:
     void Update(float dt) override;
     void onAwake() override { CheckRecharge(); }
 
-    /// True until the player has bought something.
-    bool IsFristRecharge() const;
+    /// True until the player has bought something. The answer is also kept, as `SetFristRecharge` sets it.
+    bool IsFristRecharge();
+    void SetFristRecharge(bool firstPurchasePending) { m_firstPurchasePending = firstPurchasePending; }
     /// Counts a purchase and takes the first-purchase card off the home page.
     void AddRecharge();
 
@@ -29,6 +30,8 @@ public:
 private:
     static bool CheckGameTimes();
 
+    /// The last answer of `IsFristRecharge`; nothing reads it.
+    bool m_firstPurchasePending = false;
     bool m_offerDoneToday = false;
     bool m_rewardDialogShown = false;
     /// Seconds since the offer became due; none while it is not.

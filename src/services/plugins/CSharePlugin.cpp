@@ -22,6 +22,11 @@ bool isOver(std::int64_t day) {
     return Xtime::GetGameSecond() - day > Xtime::kSecondsPerDay;
 }
 
+/// A stored time counts from the midnight of its local day, whatever hour was stored.
+bool isDayOver(std::int64_t stored) {
+    return isOver(Xtime::midnightOf(stored));
+}
+
 } // namespace
 
 CSharePlugin::CSharePlugin()
@@ -116,19 +121,19 @@ ResultShareType CSharePlugin::getResultShareType() {
 }
 
 bool CSharePlugin::haventSharedEnergyToday() const {
-    return isOver(m_energyShareDay);
+    return isDayOver(m_energyShareDay);
 }
 
 bool CSharePlugin::haventSharedSettingToday() const {
-    return isOver(CUserData::instance().GetSettingShareTime());
+    return isDayOver(CUserData::instance().GetSettingShareTime());
 }
 
 bool CSharePlugin::haventSharedMainToday() const {
-    return isOver(CUserData::instance().GetMainShareTime());
+    return isDayOver(CUserData::instance().GetMainShareTime());
 }
 
 bool CSharePlugin::haventSharedResultToday() const {
-    return isOver(CUserData::instance().GetResultShareTime());
+    return isDayOver(CUserData::instance().GetResultShareTime());
 }
 
 void CSharePlugin::saveTodayEnergyTime() {

@@ -1,5 +1,6 @@
 #include "services/online/CGameNet.h"
 
+#include "engine/io/Log.h"
 #include "engine/io/Store.h"
 #include "services/OnlineTest.h"
 #include "services/online/HTTPManager.h"
@@ -72,6 +73,19 @@ TEST_F(CGameNetTest, OnlyASuccessfulAdConfigurationIsStored) {
         EXPECT_EQ(exchange().target, "/ios_conf");
         EXPECT_EQ(engine::store().getString("IOSADCONFIG"), "1,2,3,4");
     }
+}
+
+TEST_F(CGameNetTest, TheStatusLineOfTheLogIsCutAt63Characters) {
+    std::vector<std::string> lines;
+    engine::log::setSink([&lines](engine::log::Level, const std::string& line) { lines.push_back(line); });
+    HTTPManager http;
+    http.sendGetRequest(server().url() + "/time", std::string(60, 't'));
+    exchange();
+    engine::log::setSink({});
+
+    const std::string status = "HTTP Status Code:200 , tag = " + std::string(60, 't');
+    EXPECT_THAT(lines, ::testing::Contains("response code:" + status.substr(0, 63)));
+    EXPECT_THAT(lines, ::testing::Contains(std::string(60, 't') + " compeled"));
 }
 
 } // namespace

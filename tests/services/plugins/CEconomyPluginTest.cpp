@@ -2,6 +2,7 @@
 
 #include "data/player/CLevelRecord.h"
 #include "services/ServicesTest.h"
+#include "ui/UIManager.h"
 
 #include <limits>
 
@@ -17,7 +18,9 @@ protected:
     std::vector<Kind> storeEvents() {
         std::vector<Kind> kinds;
         for (const TopBarInfo& info : takeNews(eUI::StoreDiamond)) {
-            kinds.push_back(info.storeEvent.value().kind);
+            if (info.storeEvent) {
+                kinds.push_back(info.storeEvent->kind);
+            }
         }
         return kinds;
     }
@@ -89,6 +92,89 @@ TEST_F(CEconomyPluginTest, APriceListAndAPurchaseResultOfOneFrameBothArriveOnce)
     tick();
     tick();
     EXPECT_EQ(storeEvents(), (std::vector{Kind::PriceList, Kind::Purchased}));
+}
+
+TEST_F(CEconomyPluginTest, EveryPurchaseIsCreditedOnceWhetherOrNotTheStoreIsOpen) {
+    struct Case {
+        const char* name;
+        bool storeOpen;
+        bool relaunchBeforeTheFrame;
+    };
+    for (const Case& test : {Case{"the store is open", true, false},
+                             {"no store is open", false, false},
+                             {"the game restarts before the next frame", false, true}}) {
+        SCOPED_TRACE(test.name);
+        relaunch();
+        const int before = economy().GetCurDiamond();
+        const int purchasesBefore = user().GetRecharge();
+        if (test.storeOpen) {
+            open(eUI::StoreDiamond);
+        }
+        economy().BuyItem("diamond_001");
+        economy().BuyItem("diamond_003");
+        economy().buyItemResult(0);
+        economy().buyItemResult(0);
+        if (test.relaunchBeforeTheFrame) {
+            relaunch();
+        }
+        tick();
+        const std::vector<Kind> bothPurchased{Kind::Purchased, Kind::Purchased};
+        EXPECT_EQ(storeEvents(), test.storeOpen ? bothPurchased : std::vector<Kind>{});
+        const int firstBonus = purchasesBefore == 0 ? 10 : 0;
+        EXPECT_EQ(economy().GetCurDiamond() - before, 10 + firstBonus + 110);
+        EXPECT_EQ(user().GetRecharge(), purchasesBefore + 2);
+
+        open(eUI::StoreDiamond);
+        tick();
+        relaunch();
+        tick();
+        EXPECT_EQ(economy().GetCurDiamond() - before, 10 + firstBonus + 110);
+        EXPECT_TRUE(storeEvents().empty());
+    }
+}
+
+TEST_F(CEconomyPluginTest, AnAnswerGoesToTheLatestPurchaseSoThatOneNeverAnsweredTakesNoOthersPlace) {
+    open(eUI::StoreDiamond);
+    economy().BuyItem("diamond_002");
+    economy().BuyItem("diamond_001");
+    economy().buyItemResult(1);
+    tick();
+    economy().BuyItem("diamond_003");
+    economy().buyItemResult(0);
+    tick();
+
+    const auto told = takeNews(eUI::StoreDiamond);
+    std::vector<TopBarInfo::StoreEvent> events;
+    for (const TopBarInfo& info : told) {
+        if (info.storeEvent) {
+            events.push_back(*info.storeEvent);
+        }
+    }
+    ASSERT_EQ(events.size(), 2U);
+    EXPECT_EQ(events[0].kind, Kind::PurchaseFailed);
+    EXPECT_EQ(events[0].diamonds, 0);
+    EXPECT_EQ(events[1].productId, "diamond_003");
+    EXPECT_EQ(events[1].diamonds, 220);
+    EXPECT_TRUE(events[1].firstPurchase);
+    EXPECT_EQ(economy().GetCurDiamond(), 220);
+}
+
+TEST_F(CEconomyPluginTest, APriceListWaitsForAStoreUntilANewerOneIsAskedFor) {
+    economy().SetPurchaseItem("[1]");
+    tick();
+    open(eUI::StoreDiamond);
+    tick();
+    EXPECT_EQ(storeEvents(), (std::vector{Kind::PriceList}));
+
+    UIManager::instance().close(eUI::StoreDiamond);
+    economy().SetPurchaseItem("[2]");
+    tick();
+    economy().GetPurchaseItem();
+    open(eUI::StoreDiamond);
+    tick();
+    const auto told = takeNews(eUI::StoreDiamond);
+    ASSERT_EQ(told.size(), 1U);
+    EXPECT_EQ(told[0].storeEvent->kind, Kind::NoPriceList);
 }
 
 TEST_F(CEconomyPluginTest, TellsTheStoreOfEveryKindOfFailure) {

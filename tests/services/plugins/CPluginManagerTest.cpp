@@ -1,5 +1,7 @@
 #include "services/plugins/CPluginManager.h"
 
+#include "services/plugins/CEconomyPlugin.h"
+
 #include "services/ServicesTest.h"
 
 namespace melorune {
@@ -43,6 +45,13 @@ TEST_F(CPluginManagerTest, TicksAnAddedPluginUntilItIsRemovedButNeverASecondOfAK
 
     EXPECT_EQ(added, 1);
     EXPECT_EQ(duplicate, 0);
+}
+
+TEST_F(CPluginManagerTest, TheGamesOwnPluginsCannotBeTakenAway) {
+    CPluginManager::instance().unRegisterPlugin("Economy");
+    ASSERT_NE(CPluginManager::instance().GetPlugin("Economy"), nullptr);
+    plugin<CEconomyPlugin>().GainGold(5);
+    EXPECT_EQ(plugin<CEconomyPlugin>().GetCurGold(), 5);
 }
 
 } // namespace

@@ -50,5 +50,25 @@ TEST_F(CSharePluginTest, ChancesAndTheSettingsInvitationReturnJustAfterMidnight)
     EXPECT_TRUE(sharing().haventSharedSettingToday());
 }
 
+TEST_F(CSharePluginTest, ADayOfSharingCountsFromTheMidnightOfTheStoredTime) {
+    using Stored = void (*)(std::int64_t);
+    using Test = bool (CSharePlugin::*)() const;
+    const std::pair<Stored, Test> kinds[] = {
+        {[](std::int64_t time) { user().SetEnergyShareTime(time); }, &CSharePlugin::haventSharedEnergyToday},
+        {[](std::int64_t time) { user().SetSettingShareTime(time); },
+         &CSharePlugin::haventSharedSettingToday},
+        {[](std::int64_t time) { user().SetMainShareTime(time); }, &CSharePlugin::haventSharedMainToday},
+        {[](std::int64_t time) { user().SetResultShareTime(time); }, &CSharePlugin::haventSharedResultToday},
+    };
+    // Stored in the afternoon of day 0, so that only 19 hours lie between it and the next morning.
+    for (const auto& [store, test] : kinds) {
+        store(timeAt(0, 15));
+    }
+    relaunchAt(1, 10);
+    for (const auto& [store, test] : kinds) {
+        EXPECT_TRUE((sharing().*test)());
+    }
+}
+
 } // namespace
 } // namespace melorune

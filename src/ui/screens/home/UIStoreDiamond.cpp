@@ -7,7 +7,6 @@
 #include "core/TopBarInfo.h"
 #include "data/player/CUserData.h"
 #include "engine/audio/AudioPlayer.h"
-#include "engine/io/Store.h"
 #include "engine/io/Text.h"
 #include "engine/scene/NotificationCenter.h"
 #include "services/plugins/CEconomyPlugin.h"
@@ -23,23 +22,11 @@ namespace {
 using AdStatus = CAdPlugin::AdStatus;
 using StoreEventKind = TopBarInfo::StoreEventKind;
 
-struct Product {
-    std::string_view id;
-    int diamonds;
-};
-
-constexpr std::array kProducts{Product{"diamond_001", 10}, Product{"diamond_002", 53},
-                               Product{"diamond_003", 110}};
-constexpr int kFirstPurchaseFactor = 2;
-
 constexpr float kAdCheckSeconds = 3;
 constexpr float kCountdownSeconds = 0.5f;
-
-/// 0 for a product that we do not sell.
-int diamondsIn(std::string_view productId) {
-    const auto* const product = std::ranges::find(kProducts, productId, &Product::id);
-    return product == kProducts.end() ? 0 : product->diamonds;
-}
+/// A purchase service that has not answered by then may never answer; a later answer is still credited.
+constexpr float kGiveUpWaitingSeconds = 20;
+constexpr std::string_view kWaitingTimer = "waiting";
 
 Diamond_SouceFrom openSource() {
     return Diamond_SouceFrom{CUserData::instance().getClickDiamond()};
@@ -108,13 +95,16 @@ void UIStoreDiamond::Notify(Payload record) {
     if (!info || !info->storeEvent) {
         return;
     }
+    if (info->diamonds) {
+        showDiamonds();
+    }
     switch (info->storeEvent->kind) {
     case StoreEventKind::PriceList:
         return updatePurchaseItem(info->storeEvent->priceList);
     case StoreEventKind::NoPriceList:
         return updateItemFailed();
     case StoreEventKind::Purchased:
-        return onPurchased();
+        return onPurchased(*info->storeEvent);
     case StoreEventKind::PurchaseFailed:
     case StoreEventKind::PurchaseCancelled:
         return onPurchaseEnded(info->storeEvent->kind == StoreEventKind::PurchaseFailed);
@@ -142,12 +132,13 @@ void UIStoreDiamond::updatePurchaseItem(const std::string& priceList) {
         }
         const std::string price = json::textOf(offers[pack], "price");
         const std::string productId = json::textOf(offers[pack], "productId");
-        if (price.empty() || productId.empty() || (pack < kPacks && diamondsIn(productId) == 0)) {
+        if (price.empty() || productId.empty() ||
+            (pack < kPacks && CEconomyPlugin::diamondsIn(productId) == 0)) {
             return updateItemFailed();
         }
         if (pack < kPacks) {
             m_shownProductIds.at(pack) = productId;
-            showNumber(ofPack("num_diamond", pack), diamondsIn(productId));
+            showNumber(ofPack("num_diamond", pack), CEconomyPlugin::diamondsIn(productId));
             label(ofPack("num_purchase", pack)).setText(price);
             node(ofPack("Panel_", pack)).setVisible(true);
         }
@@ -163,10 +154,22 @@ void UIStoreDiamond::updateItemFailed() {
 
 void UIStoreDiamond::lockTouch() {
     UIManager::instance().Push(eUI::LoadingMask);
+    after(
+        kGiveUpWaitingSeconds, [this] { giveUpWaiting(); }, kWaitingTimer);
 }
 
 void UIStoreDiamond::unlockTouch() {
+    cancelTimer(kWaitingTimer);
     UIManager::instance().close(eUI::LoadingMask);
+}
+
+void UIStoreDiamond::giveUpWaiting() {
+    if (!m_pendingPack) {
+        return updateItemFailed();
+    }
+    m_pendingPack.reset();
+    unlockTouch();
+    UIManager::instance().Push(eUI::FailToPay);
 }
 
 void UIStoreDiamond::buy(int pack) {
@@ -180,27 +183,23 @@ void UIStoreDiamond::buy(int pack) {
     reportDiamondPackTapped(pack + 1, productId);
 }
 
-void UIStoreDiamond::onPurchased() {
+// The economy plugin has credited the diamonds already, also when no store was open.
+void UIStoreDiamond::onPurchased(const TopBarInfo::StoreEvent& purchase) {
     unlockTouch();
-    const auto pack = std::exchange(m_pendingPack, std::nullopt);
-    if (!pack) {
+    m_pendingPack.reset();
+    if (purchase.diamonds == 0) {
         return;
     }
-    const int amount =
-        diamondsIn(m_shownProductIds.at(*pack)) * (m_firstPurchaseBonus ? kFirstPurchaseFactor : 1);
-    {
-        // Diamonds kept without the count of purchases would let the first one's bonus be paid again.
-        const engine::Store::Batch grant(engine::store());
-        plugin<CEconomyPlugin>().GainDiamond(amount);
-        plugin<CRechargePlugin>().AddRecharge();
-    }
-    reportDiamondPurchase(amount, m_firstPurchaseBonus);
+    reportDiamondPurchase(purchase.diamonds, purchase.firstPurchase);
 
-    if (m_firstPurchaseBonus) {
+    if (purchase.firstPurchase) {
         close();
-        UIManager::instance().open(eUI::GainDiamond, amount);
+        UIManager::instance().open(eUI::GainDiamond, purchase.diamonds);
     } else {
-        playGainAnim(*pack, [this] { showDiamonds(); });
+        const auto shown = std::ranges::find(m_shownProductIds, purchase.productId);
+        playGainAnim(shown == m_shownProductIds.end() ? 0
+                                                      : static_cast<int>(shown - m_shownProductIds.begin()),
+                     [this] { showDiamonds(); });
         engine::audio().playEffect(sound::kDiamond);
     }
 }
@@ -263,7 +262,8 @@ void UIStoreDiamond::saleUpdate() {
     constexpr std::array kSteps{1, 1, 2};
     for (int pack = 0; pack < kPacks; ++pack) {
         const std::string name = ofPack("num_diamond", pack);
-        const int doubled = kFirstPurchaseFactor * kProducts.at(pack).diamonds;
+        const int doubled =
+            CEconomyPlugin::kFirstPurchaseFactor * CEconomyPlugin::kProducts.at(pack).diamonds;
         showNumber(name, std::min(engine::toInt(label(name).text()) + kSteps.at(pack), doubled));
     }
 }

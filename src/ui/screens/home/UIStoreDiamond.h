@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/TopBarInfo.h"
 #include "ui/RewardVideo.h"
 #include "ui/screens/home/StoreDialog.h"
 
@@ -35,11 +36,13 @@ private:
     void getPurchaseItems();
     void updatePurchaseItem(const std::string& priceList);
     void updateItemFailed();
-    static void lockTouch();
-    static void unlockTouch();
+    /// Covers the store with the loading mask until an answer comes, or for at most a while.
+    void lockTouch();
+    void unlockTouch();
+    void giveUpWaiting();
 
     void buy(int pack);
-    void onPurchased();
+    void onPurchased(const TopBarInfo::StoreEvent& purchase);
     void onPurchaseEnded(bool failed);
 
     void checkVideo();
