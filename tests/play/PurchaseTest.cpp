@@ -58,6 +58,9 @@ TEST_F(PurchaseTest, AServiceThatNeverAnswersLetsThePlayerOutWithinAMinuteAndAga
         SCOPED_TRACE(attempt);
         ASSERT_TRUE(run("until 2064")) << error();
         EXPECT_TRUE(inFront(eUI::FailToPay));
+        // An answer may still come and pay, so the notice must not say that nothing was charged.
+        EXPECT_EQ(text("Text_purchasefailed"),
+                  "The store has not answered. If you are charged, the diamonds will still arrive.");
         EXPECT_TRUE(has(eUI::StoreDiamond));
         EXPECT_FALSE(has(eUI::LoadingMask));
         ASSERT_TRUE(run("frames 60\npress Button_ok\nframes 30\npress Button_buy2\nframes 2\n")) << error();

@@ -95,6 +95,14 @@ bool UIFailToPay::init() {
     return true;
 }
 
+void UIFailToPay::Notify(Payload record) {
+    if (const auto* const reason = record.as<Reason>(); reason && *reason == Reason::Unanswered) {
+        showText("Text_purchasefailed",
+                 "The store has not answered. If you are charged, the diamonds will still arrive.",
+                 "Text_purchaseunanswered");
+    }
+}
+
 bool UINeedRate::init() {
     if (!openLayout("dialog_rateusfive.csb")) {
         return false;

@@ -28,7 +28,11 @@ private:
 /// Says that a purchase failed.
 class UIFailToPay : public UIDialog {
 public:
+    /// Why no diamonds came. A store that never answered may still charge, and then pays them later.
+    enum class Reason { Refused, Unanswered };
+
     bool init() override;
+    void Notify(Payload record) override;
 };
 
 /// Asks for a five-star rating.

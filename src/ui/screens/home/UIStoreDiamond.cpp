@@ -14,6 +14,7 @@
 #include "ui/Sounds.h"
 #include "ui/UIManager.h"
 #include "ui/screens/home/DiamondDialogs.h"
+#include "ui/screens/home/ModalDialogs.h"
 #include "ui/text/LanguageManage.h"
 
 namespace melorune {
@@ -169,7 +170,7 @@ void UIStoreDiamond::giveUpWaiting() {
     }
     m_pendingPack.reset();
     unlockTouch();
-    UIManager::instance().Push(eUI::FailToPay);
+    UIManager::instance().open(eUI::FailToPay, UIFailToPay::Reason::Unanswered);
 }
 
 void UIStoreDiamond::buy(int pack) {
