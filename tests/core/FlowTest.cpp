@@ -11,7 +11,9 @@ namespace {
 using FlowTest = PlayerTest;
 
 TEST_F(FlowTest, OnlyTheFirstLaunchOpensWithTheFirstSong) {
-    ASSERT_TRUE(start() && until(eUI::Opening) && seconds(3));
+    // The button shows once the notes are loaded, which happens beside the frames.
+    ASSERT_TRUE(start() && until(eUI::Opening) &&
+                until([this] { return find("button_play") != nullptr; }, "the notes"));
     ASSERT_TRUE(press("button_play") && until(eUI::BattleHud) && play(3));
     EXPECT_EQ(state().score, 3);
 
