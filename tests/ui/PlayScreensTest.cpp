@@ -116,5 +116,82 @@ TEST_F(PlayScreensTest, RewardCountersCountEveryArrivalAndGoOnlyAfterTheLast) {
     }
 }
 
+TEST_F(PlayScreensTest, BannersFollowTheGradeAndTheStageAndNeverCutAStarShort) {
+    constexpr int kMostFrames = 600;
+    const auto shows = [](std::string_view name) { return seek(eUI::BattleHud, name).visible(); };
+    const auto record = [](int grade, BannerCue banner = BannerCue::None, bool arena = false) {
+        BattleHudInfo info;
+        info.score = 7;
+        info.grade = grade;
+        info.banner = banner;
+        info.arena = arena;
+        info.arenaSpeed = 3.14159f;
+        info.runState = SettlementState::Running;
+        return info;
+    };
+    // Steps until the banner has gone, and answers how many frames that took.
+    const auto framesUntilGone = [&](std::string_view name) {
+        int frame = 0;
+        while (frame < kMostFrames && shows(name) && frames(1)) {
+            ++frame;
+        }
+        return frame;
+    };
+    ASSERT_TRUE(start());
+
+    ASSERT_TRUE(open(eUI::BattleHud));
+    UIBase* hud = UIManager::instance().GetUI(eUI::BattleHud);
+    hud->Notify(record(1));
+    ASSERT_TRUE(frames(1));
+    EXPECT_TRUE(shows("stars"));
+    EXPECT_FALSE(shows("scoreTexts"));
+    const int starFrames = framesUntilGone("stars");
+    ASSERT_LT(starFrames, kMostFrames);
+    EXPECT_TRUE(shows("scoreTexts"));
+
+    // The same grade again neither starts its star anew nor lengthens it.
+    ASSERT_TRUE(open(eUI::BattleHud));
+    hud = UIManager::instance().GetUI(eUI::BattleHud);
+    hud->Notify(record(1));
+    ASSERT_TRUE(frames(starFrames / 2));
+    hud->Notify(record(1));
+    EXPECT_LE(framesUntilGone("stars"), starFrames - starFrames / 2 + 1);
+
+    struct Case {
+        const char* name;
+        BannerCue cue;
+        const char* banner;
+        bool waitsForTheStar;
+    };
+    for (const auto& [name, cue, banner, waits] :
+         {Case{"bonus time", BannerCue::BonusTime, "bonusTime", false},
+          Case{"endless rush", BannerCue::EndlessRush, "endlessRush", true}}) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(open(eUI::BattleHud));
+        hud = UIManager::instance().GetUI(eUI::BattleHud);
+        hud->Notify(record(3));
+        ASSERT_TRUE(frames(2));
+        hud->Notify(record(3, cue));
+        ASSERT_TRUE(frames(1));
+        EXPECT_EQ(shows(banner), !waits);
+        EXPECT_EQ(shows("stars"), waits);
+        framesUntilGone("stars");
+        ASSERT_TRUE(frames(1));
+        EXPECT_TRUE(shows(banner));
+        EXPECT_FALSE(shows("scoreTexts"));
+    }
+
+    // A hall run shows its speed and none of a song's marks.
+    ASSERT_TRUE(open(eUI::BattleHud));
+    hud = UIManager::instance().GetUI(eUI::BattleHud);
+    hud->Notify(record(2, BannerCue::BonusTime, true));
+    ASSERT_TRUE(frames(1));
+    for (const char* banner : {"stars", "crowns", "bonusTime", "endlessRush"}) {
+        EXPECT_FALSE(shows(banner)) << banner;
+    }
+    EXPECT_TRUE(shows("scoreTexts"));
+    EXPECT_EQ(textOf(eUI::BattleHud, "score_num"), "3.142");
+}
+
 } // namespace
 } // namespace melorune
