@@ -67,6 +67,8 @@ TEST_F(StoresTest, APriceListFillsThePanelsByPositionAndStopsAtItsFirstFault) {
         ASSERT_TRUE(openStoreWith(each.priceList));
         EXPECT_EQ(shownPacks(), each.packs);
         EXPECT_EQ(find("Panel_curtain_0") != nullptr, each.covered);
+        // The store could not ask, and said so; a list that comes all the same takes that back.
+        EXPECT_EQ(find("Panel_text_no_googleservice") != nullptr, each.covered);
         EXPECT_FALSE(isOpen(eUI::LoadingMask));
         ASSERT_TRUE(click("Button_1"));
     }

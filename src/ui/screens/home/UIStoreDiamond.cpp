@@ -145,6 +145,9 @@ void UIStoreDiamond::updatePurchaseItem(const std::string& priceList) {
         }
     }
     node("Panel_curtain_0").setVisible(false);
+    // A list may come after the store has given up waiting for it, and then the packs can be bought after
+    // all.
+    node("Panel_text_no_googleservice").setVisible(false);
     unlockTouch();
 }
 
