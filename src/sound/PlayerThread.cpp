@@ -20,11 +20,15 @@ PlayerThread& PlayerThread::instance() {
 PlayerThread::PlayerThread() : m_worker([this](const std::stop_token& stop) { run(stop); }) {}
 
 void PlayerThread::play(const std::string& samplePath, float gain) {
-    const std::scoped_lock lock(m_mutex);
-    if (m_pending < kSlots) {
+    {
+        const std::scoped_lock lock(m_mutex);
+        if (m_pending == kSlots) {
+            return;
+        }
         m_ring[(m_readIndex + m_pending++) % kSlots] = {samplePath, gain};
-        m_requested.notify_one();
     }
+    // Woken after the lock is let go, the worker does not have to wait for it again.
+    m_requested.notify_one();
 }
 
 void PlayerThread::waitUntilPlayed() {
