@@ -26,11 +26,6 @@ public:
     virtual void Clear() = 0;
     /// No error code is kept.
     virtual int GetError() const = 0;
-
-protected:
-    IVexloClient() = default;
-    IVexloClient(const IVexloClient&) = default;
-    IVexloClient& operator=(const IVexloClient&) = default;
 };
 
 } // namespace melorune

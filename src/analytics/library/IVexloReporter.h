@@ -27,11 +27,6 @@ public:
     virtual bool CleanCache(const std::string& path) = 0;
     /// No error code is kept.
     virtual int GetError() const = 0;
-
-protected:
-    IVexloReporter() = default;
-    IVexloReporter(const IVexloReporter&) = default;
-    IVexloReporter& operator=(const IVexloReporter&) = default;
 };
 
 } // namespace melorune

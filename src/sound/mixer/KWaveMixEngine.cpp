@@ -94,6 +94,11 @@ bool KWaveMixEngine::Init() {
         m_policy.onError(MixError::NoTrack);
         return false;
     }
+    startMixing(std::move(probe), std::move(track), *reason);
+    return true;
+}
+
+void KWaveMixEngine::startMixing(Track probe, Track track, MixReason reason) {
     {
         const std::scoped_lock lock(m_samplesMutex);
         m_samples = std::make_shared<SampleBank>(m_policy.filesFolder(), m_policy.getVersion(),
@@ -108,10 +113,9 @@ bool KWaveMixEngine::Init() {
     }
     m_mixingThread = std::jthread([this, probe = std::move(probe), track = std::move(track),
                                    reason](const std::stop_token& stop) mutable {
-        DoPlay3(stop, std::move(probe), std::move(track), *reason);
+        DoPlay3(stop, std::move(probe), std::move(track), reason);
         m_mixing = false;
     });
-    return true;
 }
 
 void KWaveMixEngine::Uninit() {

@@ -68,6 +68,8 @@ public:
 private:
     using Track = std::unique_ptr<KNativeAudioTrackPlayer>;
 
+    /// A new sample bank for the track's rate, and the mixing thread over the two tracks.
+    void startMixing(Track probe, Track track, MixReason reason);
     void DoPlay3(const std::stop_token& stop, Track probe, Track track, MixReason reason);
     /// True when it stopped for a pause, false when the thread is to end.
     bool mixUntilPaused(const std::stop_token& stop, KNativeAudioTrackPlayer& track, const LoopPlan& plan,

@@ -16,6 +16,8 @@ constexpr std::array kJointStyles{
     PlayStyle::Trill, PlayStyle::Echo,     PlayStyle::LongAppoggiatura, PlayStyle::ShortAppoggiatura};
 
 constexpr double kTremoloSeconds = 0.08;
+/// A tremolo goes to and fro between two notes; with any other number it is silent.
+constexpr std::size_t kTremoloNotes = 2;
 /// The shares of a cell's duration over which its members are spread.
 constexpr double kArpeggioShare = 0.1;
 constexpr double kLongAppoggiaturaShare = 0.3;
@@ -183,8 +185,8 @@ void KMusicCell::stepMembers(std::size_t& next) const {
 }
 
 void KMusicCell::stepTremolo(std::size_t& next) const {
-    if (m_members.size() == 2) {
-        sound(m_members[next++ % 2]);
+    if (m_members.size() == kTremoloNotes) {
+        sound(m_members[next++ % kTremoloNotes]);
     }
 }
 

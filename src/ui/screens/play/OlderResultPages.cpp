@@ -68,15 +68,17 @@ const char* UIResultLevelUp::praise() const {
     if (result().runGrade == 0) {
         return "Unfinished Melody";
     }
-    // By the first three grades that this run reached for the first time.
+    // By the first three grades that this run reached for the first time, in this order of precedence.
+    struct Praise {
+        std::size_t grade;
+        const char* text;
+    };
+    static constexpr std::array kPraises{Praise{1, "Amazing!"}, Praise{3, "Better than Better!"},
+                                         Praise{2, "Not bad"}};
     const auto& reached = result().newlyReached;
-    if (reached[1]) {
-        return "Amazing!";
-    }
-    if (reached[3]) {
-        return "Better than Better!";
-    }
-    return reached[2] ? "Not bad" : nullptr;
+    const auto* const found =
+        std::ranges::find_if(kPraises, [&](const Praise& praise) { return reached[praise.grade]; });
+    return found == kPraises.end() ? nullptr : found->text;
 }
 
 void UIResultLevelUpHall::showResult() {
