@@ -13,7 +13,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
+#include <system_error>
 
 namespace melorune {
 namespace {
@@ -29,6 +31,10 @@ constexpr const char* kFormat = "quorvelin2_public:1 root:byte\na:2 v:string\nb:
 class OtherProcess {
 public:
     OtherProcess() : m_pid(fork()) {
+        // A pid of -1 would reach every process that we may signal, so a failed fork ends the test here.
+        if (m_pid < 0) {
+            throw std::system_error(errno, std::generic_category(), "fork");
+        }
         if (m_pid == 0) {
             pause();
             _exit(0);
@@ -41,7 +47,7 @@ public:
     pid_t pid() const { return m_pid; }
 
     void end() {
-        if (m_running) {
+        if (m_running && m_pid > 0) {
             kill(m_pid, SIGKILL);
             waitpid(m_pid, nullptr, 0);
             m_running = false;

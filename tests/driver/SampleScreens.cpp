@@ -64,6 +64,18 @@ Sample hallSample(HallState state) {
                              .hallNumber = HallNumber::Beginner});
 }
 
+// Three stars, two, one, and a level yet to be played; what a player has earned is kept.
+void fillLevelMap(UIBase& map) {
+    for (int id = 1; id <= kSampleMapLevels; ++id) {
+        if (CLevelRecord* const record = logic().GetLevelRecord(id); record && record->bestScore == 0) {
+            record->grade = std::max(kStarGrades + 1 - id, 0);
+            record->bestScore = record->grade > 0 ? kSampleMapScore : 0;
+        }
+    }
+    static_cast<UIMaster&>(map).refresh(kSampleMapLevels);
+    static_cast<UIMaster&>(map).flowLevel(1);
+}
+
 Sample sampleOf(eUI id) {
     if (categoryOf(id) == UICategory::Tab) {
         return {.approach = [id](Driver& driver) { return driver.tab(id) && driver.until(id); }};
@@ -74,18 +86,7 @@ Sample sampleOf(eUI id) {
     case eUI::BattleHud:
         return {.approach = [](Driver& driver) { return driver.level(1) && driver.until(eUI::BattleHud); }};
     case eUI::LevelMap:
-        return {.fill = [](UIBase& map) {
-            // Three stars, two, one, and a level yet to be played; what a player has earned is kept.
-            for (int id = 1; id <= kSampleMapLevels; ++id) {
-                if (CLevelRecord* const record = logic().GetLevelRecord(id);
-                    record && record->bestScore == 0) {
-                    record->grade = std::max(kStarGrades + 1 - id, 0);
-                    record->bestScore = record->grade > 0 ? kSampleMapScore : 0;
-                }
-            }
-            static_cast<UIMaster&>(map).refresh(kSampleMapLevels);
-            static_cast<UIMaster&>(map).flowLevel(1);
-        }};
+        return {.fill = fillLevelMap};
     case eUI::Pause:
     case eUI::Relive:
         return {.approach = [](Driver& driver) { return driver.open(eUI::BattleHud); }};

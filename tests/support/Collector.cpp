@@ -32,7 +32,10 @@ Collector::Collector() {
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, ends[1], STDIN_FILENO);
     posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
-    EXPECT_EQ(posix_spawnp(&m_process, python.c_str(), &actions, nullptr, arguments.data(), environ), 0);
+    if (posix_spawnp(&m_process, python.c_str(), &actions, nullptr, arguments.data(), environ) != 0) {
+        ADD_FAILURE() << "cannot start " << script;
+        m_process = 0;
+    }
     posix_spawn_file_actions_destroy(&actions);
     close(ends[1]);
 
@@ -45,7 +48,7 @@ Collector::~Collector() {
     ask("");
     EXPECT_THAT(m_faults, testing::IsEmpty());
     close(m_socket);
-    if (m_process != 0) {
+    if (m_process > 0) {
         waitpid(m_process, nullptr, 0);
     }
 }

@@ -4,8 +4,31 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 namespace engine {
+namespace {
+
+// The sound library's own error printer, as SDL's sound driver loads it.
+using AlsaErrorHandler = void (*)(const char* file, int line, const char* function, int error,
+                                  const char* format, ...);
+using AlsaSetErrorHandler = int (*)(AlsaErrorHandler handler);
+
+void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+// Without a sound card, the sound library prints its every failed step to the standard error before SDL
+// gives up; the one line that the game logs says all of it. The library stays loaded for SDL to use.
+void quietAlsa() {
+    void* const library = dlopen("libasound.so.2", RTLD_NOW | RTLD_GLOBAL);
+    if (library != nullptr) {
+        if (const auto setHandler =
+                reinterpret_cast<AlsaSetErrorHandler>(dlsym(library, "snd_lib_error_set_handler"))) {
+            setHandler(ignoreAlsaError);
+        }
+    }
+}
+
+} // namespace
 
 AudioDevice::AudioDevice(AudioOutput output, int periodFrames)
     : m_output(output), m_periodFrames(periodFrames) {
@@ -24,6 +47,7 @@ AudioDevice::~AudioDevice() {
 }
 
 bool AudioDevice::openSpeakers() {
+    quietAlsa();
     const bool started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     if (!started || Mix_OpenAudioDevice(kPreferredRate, AUDIO_S16SYS, kChannels, m_periodFrames, nullptr,
                                         SDL_AUDIO_ALLOW_FREQUENCY_CHANGE) != 0) {

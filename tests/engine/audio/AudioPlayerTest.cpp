@@ -1,8 +1,14 @@
 #include "engine/audio/AudioPlayer.h"
 
+#include "engine/io/Files.h"
+#include "rig/TempFolder.h"
 #include "support/EngineTest.h"
 #include "support/Listening.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
 #include <cstdlib>
 
 namespace engine {
@@ -29,6 +35,29 @@ TEST_F(SilentAudioPlayerTest, SpeakersThatCannotBeHadGiveSilence) {
     const AudioDevice device(AudioOutput::Speakers, AudioDevice::kDefaultPeriodFrames);
     unsetenv("SDL_AUDIODRIVER");
     EXPECT_FALSE(device.isOpen());
+}
+
+// The sound library names each step that failed on the standard error; the game's own warning says enough.
+TEST_F(SilentAudioPlayerTest, ASoundLibraryWithoutADeviceLeavesTheStandardErrorToTheGame) {
+    const melorune::TempFolder folder;
+    ASSERT_TRUE(writeFile(folder / "asound.conf", ""));
+    setenv("ALSA_CONFIG_PATH", (folder / "asound.conf").c_str(), 1);
+    setenv("SDL_AUDIODRIVER", "alsa", 1);
+    std::fflush(stderr);
+    const int standardError = dup(STDERR_FILENO);
+    const int captured = open((folder / "stderr").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    dup2(captured, STDERR_FILENO);
+
+    const AudioDevice device(AudioOutput::Speakers, AudioDevice::kDefaultPeriodFrames);
+
+    std::fflush(stderr);
+    dup2(standardError, STDERR_FILENO);
+    close(captured);
+    close(standardError);
+    unsetenv("SDL_AUDIODRIVER");
+    unsetenv("ALSA_CONFIG_PATH");
+    EXPECT_FALSE(device.isOpen());
+    EXPECT_EQ(readFile(folder / "stderr"), "");
 }
 
 TEST_F(AudioPlayerTest, NamesASoundThatDoesNotDecode) {
