@@ -33,7 +33,7 @@ std::string ranksOf(int players, int correct, std::string_view first) {
 }
 
 TEST_F(HallCardsTest, EachCardShowsTheCrowdAndTheWorldBestThatItsRankDataAllow) {
-    // Without rank data the layout's figures stand, and so does what it shows of the player's own best.
+    // Without rank data the layout's figures stand, and so does its word that the hall is still to be played.
     struct Case {
         const char* what;
         eUI card;
@@ -46,15 +46,15 @@ TEST_F(HallCardsTest, EachCardShowsTheCrowdAndTheWorldBestThatItsRankDataAllow) 
     };
     const std::string kNoRanks = R"({"mode_info":[]})";
     const Case cases[] = {
-        {"open, no rank data", eUI::CardHallStart, kNoRanks, 0, 50'000, "0.000", true, true},
+        {"open, no rank data", eUI::CardHallStart, kNoRanks, 0, 50'000, "0.000", true, false},
         {"open, a crowd below none", eUI::CardHallStart, ranksOf(120, -200, "5.100"), 6.25f, 50'000, "6.250",
          false, true},
         {"open, nobody has a best yet", eUI::CardHallStart, ranksOf(40, 2, "0"), 0, 42, "0.000", true, false},
         {"open, the world ahead", eUI::CardHallStart, ranksOf(40, 2, "8.5"), 3, 42, "8.500", false, true},
-        {"locked, no crowd", eUI::CardHallLocked, ranksOf(0, 0, "7.5"), 0, 5'000, "7.500", true, true},
-        {"locked, nobody has a best yet", eUI::CardHallLocked, ranksOf(10, 0, "0"), 0, 10, "0.000", true,
-         true},
-        {"replayed, no rank data", eUI::CardHallReplay, kNoRanks, 0, 30'000, "1.23456", true, true},
+        {"locked, no crowd", eUI::CardHallLocked, ranksOf(0, 0, "7.5"), 0, 5'000, "7.500", false, false},
+        {"locked, nobody has a best yet", eUI::CardHallLocked, ranksOf(10, 0, "0"), 0, 10, "0.000", false,
+         false},
+        {"replayed, no rank data", eUI::CardHallReplay, kNoRanks, 0, 30'000, "1.23456", true, false},
         {"replayed, the player ahead", eUI::CardHallReplay, ranksOf(5, 5, "3"), 4, 10, "4.000", true, true},
     };
     ASSERT_TRUE(startAtHome());
@@ -83,8 +83,9 @@ TEST_F(HallCardsTest, EachCardShowsTheCrowdAndTheWorldBestThatItsRankDataAllow) 
         EXPECT_EQ(labelOf(*card, "Text_num_world").text(), test.world);
         EXPECT_TRUE(labelOf(*card, "Text_num_world").visible());
         EXPECT_TRUE(labelOf(*card, "Text_world").visible());
-        EXPECT_EQ(labelOf(*card, "Text_you_waiting").visible(), test.waiting);
-        EXPECT_EQ(labelOf(*card, "Text_num_you").visible(), test.own);
+        EXPECT_EQ(labelOf(*card, "Text_you_waiting").visibleInTree(), test.waiting);
+        EXPECT_EQ(labelOf(*card, "Text_num_you").visibleInTree(), test.own);
+        EXPECT_EQ(labelOf(*card, "Text_you_tile").visibleInTree(), test.own);
     }
 }
 
