@@ -115,5 +115,30 @@ TEST_F(HallCardsTest, ANewProfileShowsTheBeginnersWorldBestOfNothingBesideItsCap
     EXPECT_NEAR(caption->box.center().y, world->box.center().y, world->box.height);
 }
 
+TEST_F(HallCardsTest, TheReplayOfferOfTheCardOfChallengesToComeAnswersWithAMessageBox) {
+    config().window = engine::kScreenSize;
+    ASSERT_TRUE(startAtHome() && open(eUI::CardHallExpect));
+    engine::Node* shown = find("Text_more_to_expect_hall");
+    while (shown != nullptr && dynamic_cast<ItemHallExpect*>(shown) == nullptr) {
+        shown = shown->parent();
+    }
+    auto* const card = dynamic_cast<ItemHallExpect*>(shown);
+    ASSERT_NE(card, nullptr);
+    // The card's own layout has no replay offer, so the test lends it one.
+    auto* const beats = card->add<engine::Label>();
+    beats->setName("Text_beat_num");
+    auto* const offer = card->add<engine::Button>();
+    offer->setName("Button_start_replay");
+    offer->setSize({240, 80});
+
+    card->SearchName();
+    EXPECT_EQ(beats->text(), " expected 100");
+    ASSERT_NE(offer->title(), nullptr);
+    EXPECT_EQ(offer->title()->text(), "expected!!");
+    ASSERT_TRUE(press("Button_start_replay") && seconds(1));
+    EXPECT_EQ(text("notice_title"), "ok");
+    EXPECT_TRUE(shows(" expected"));
+}
+
 } // namespace
 } // namespace melorune
