@@ -89,6 +89,26 @@ TEST_F(HallCardsTest, EachCardShowsTheCrowdAndTheWorldBestThatItsRankDataAllow) 
     }
 }
 
+TEST_F(HallCardsTest, TheCrowdSwingsAHundredthAroundItsBaseWithItsTopAtTheFiftyNinthSecond) {
+    constexpr int kBase = 50'000;
+    constexpr int kPeriod = 120;
+    constexpr int kTop = 59;
+    constexpr int kTopCrowd = 50'500;
+    constexpr std::int64_t kPeriodStart = 1'749'643'200;
+    static_assert(kPeriodStart % kPeriod == 0);
+    const std::pair<int, int> crowds[] = {{kTop, kTopCrowd}, {119, 49'500}, {120, 49'501}, {29, 50'000}};
+    for (const auto& [second, crowd] : crowds) {
+        EXPECT_EQ(HallCard::getOnlineNumber(kBase, kPeriodStart + second), crowd) << second;
+    }
+
+    std::vector<int> period;
+    for (int second = 0; second < kPeriod; ++second) {
+        period.push_back(HallCard::getOnlineNumber(kBase, kPeriodStart + second));
+    }
+    EXPECT_EQ(std::ranges::max_element(period) - period.begin(), kTop);
+    EXPECT_EQ(std::ranges::count(period, kTopCrowd), 1);
+}
+
 TEST_F(HallCardsTest, AReplayedHallFadesItsWaitingTextOnceThePlayerHasABest) {
     ASSERT_TRUE(startAtHome());
     plugin<CWorldRankPlugin>().setRankData(ranksOf(5, 5, "3"));
