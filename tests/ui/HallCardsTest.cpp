@@ -33,7 +33,7 @@ std::string ranksOf(int players, int correct, std::string_view first) {
 }
 
 TEST_F(HallCardsTest, EachCardShowsTheCrowdAndTheWorldBestThatItsRankDataAllow) {
-    // Without rank data the layout's figures stand, and so does what it shows of the player's own best.
+    // Without rank data the layout's figures stand, and so does its word that the hall is still to be played.
     struct Case {
         const char* what;
         eUI card;
@@ -46,15 +46,15 @@ TEST_F(HallCardsTest, EachCardShowsTheCrowdAndTheWorldBestThatItsRankDataAllow) 
     };
     const std::string kNoRanks = R"({"mode_info":[]})";
     const Case cases[] = {
-        {"open, no rank data", eUI::CardHallStart, kNoRanks, 0, 50'000, "0.000", true, true},
+        {"open, no rank data", eUI::CardHallStart, kNoRanks, 0, 50'000, "0.000", true, false},
         {"open, a crowd below none", eUI::CardHallStart, ranksOf(120, -200, "5.100"), 6.25f, 50'000, "6.250",
          false, true},
         {"open, nobody has a best yet", eUI::CardHallStart, ranksOf(40, 2, "0"), 0, 42, "0.000", true, false},
         {"open, the world ahead", eUI::CardHallStart, ranksOf(40, 2, "8.5"), 3, 42, "8.500", false, true},
-        {"locked, no crowd", eUI::CardHallLocked, ranksOf(0, 0, "7.5"), 0, 5'000, "7.500", true, true},
-        {"locked, nobody has a best yet", eUI::CardHallLocked, ranksOf(10, 0, "0"), 0, 10, "0.000", true,
-         true},
-        {"replayed, no rank data", eUI::CardHallReplay, kNoRanks, 0, 30'000, "1.23456", true, true},
+        {"locked, no crowd", eUI::CardHallLocked, ranksOf(0, 0, "7.5"), 0, 5'000, "7.500", false, false},
+        {"locked, nobody has a best yet", eUI::CardHallLocked, ranksOf(10, 0, "0"), 0, 10, "0.000", false,
+         false},
+        {"replayed, no rank data", eUI::CardHallReplay, kNoRanks, 0, 30'000, "1.23456", true, false},
         {"replayed, the player ahead", eUI::CardHallReplay, ranksOf(5, 5, "3"), 4, 10, "4.000", true, true},
     };
     ASSERT_TRUE(startAtHome());
@@ -83,9 +83,30 @@ TEST_F(HallCardsTest, EachCardShowsTheCrowdAndTheWorldBestThatItsRankDataAllow) 
         EXPECT_EQ(labelOf(*card, "Text_num_world").text(), test.world);
         EXPECT_TRUE(labelOf(*card, "Text_num_world").visible());
         EXPECT_TRUE(labelOf(*card, "Text_world").visible());
-        EXPECT_EQ(labelOf(*card, "Text_you_waiting").visible(), test.waiting);
-        EXPECT_EQ(labelOf(*card, "Text_num_you").visible(), test.own);
+        EXPECT_EQ(labelOf(*card, "Text_you_waiting").visibleInTree(), test.waiting);
+        EXPECT_EQ(labelOf(*card, "Text_num_you").visibleInTree(), test.own);
+        EXPECT_EQ(labelOf(*card, "Text_you_tile").visibleInTree(), test.own);
     }
+}
+
+TEST_F(HallCardsTest, TheCrowdSwingsAHundredthAroundItsBaseWithItsTopAtTheFiftyNinthSecond) {
+    constexpr int kBase = 50'000;
+    constexpr int kPeriod = 120;
+    constexpr int kTop = 59;
+    constexpr int kTopCrowd = 50'500;
+    constexpr std::int64_t kPeriodStart = 1'749'643'200;
+    static_assert(kPeriodStart % kPeriod == 0);
+    const std::pair<int, int> crowds[] = {{kTop, kTopCrowd}, {119, 49'500}, {120, 49'501}, {29, 50'000}};
+    for (const auto& [second, crowd] : crowds) {
+        EXPECT_EQ(HallCard::getOnlineNumber(kBase, kPeriodStart + second), crowd) << second;
+    }
+
+    std::vector<int> period;
+    for (int second = 0; second < kPeriod; ++second) {
+        period.push_back(HallCard::getOnlineNumber(kBase, kPeriodStart + second));
+    }
+    EXPECT_EQ(std::ranges::max_element(period) - period.begin(), kTop);
+    EXPECT_EQ(std::ranges::count(period, kTopCrowd), 1);
 }
 
 TEST_F(HallCardsTest, AReplayedHallFadesItsWaitingTextOnceThePlayerHasABest) {
@@ -112,6 +133,31 @@ TEST_F(HallCardsTest, ANewProfileShowsTheBeginnersWorldBestOfNothingBesideItsCap
     const auto caption = std::ranges::find(shown, "Text_world", &Text::name);
     ASSERT_NE(caption, shown.end());
     EXPECT_NEAR(caption->box.center().y, world->box.center().y, world->box.height);
+}
+
+TEST_F(HallCardsTest, TheReplayOfferOfTheCardOfChallengesToComeAnswersWithAMessageBox) {
+    config().window = engine::kScreenSize;
+    ASSERT_TRUE(startAtHome() && open(eUI::CardHallExpect));
+    engine::Node* shown = find("Text_more_to_expect_hall");
+    while (shown != nullptr && dynamic_cast<ItemHallExpect*>(shown) == nullptr) {
+        shown = shown->parent();
+    }
+    auto* const card = dynamic_cast<ItemHallExpect*>(shown);
+    ASSERT_NE(card, nullptr);
+    // The card's own layout has no replay offer, so the test lends it one.
+    auto* const beats = card->add<engine::Label>();
+    beats->setName("Text_beat_num");
+    auto* const offer = card->add<engine::Button>();
+    offer->setName("Button_start_replay");
+    offer->setSize({240, 80});
+
+    card->SearchName();
+    EXPECT_EQ(beats->text(), " expected 100");
+    ASSERT_NE(offer->title(), nullptr);
+    EXPECT_EQ(offer->title()->text(), "expected!!");
+    ASSERT_TRUE(press("Button_start_replay") && seconds(1));
+    EXPECT_EQ(text("notice_title"), "ok");
+    EXPECT_TRUE(shows(" expected"));
 }
 
 } // namespace

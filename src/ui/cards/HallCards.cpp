@@ -6,7 +6,7 @@
 #include "core/GameClient.h"
 #include "data/player/CLevelRecord.h"
 #include "engine/io/Text.h"
-#include "platform/NativeUtils.h"
+#include "engine/scene/Director.h"
 #include "services/plugins/CWorldRankPlugin.h"
 #include "ui/text/LanguageManage.h"
 #include "ui/text/Wording.h"
@@ -331,7 +331,7 @@ bool ItemHallExpect::init() {
 void ItemHallExpect::SearchName() {
     label("Text_beat_num").setText(" expected 100");
     button("Button_start_replay").setTitle("expected!!");
-    button("Button_start_replay").onClick([] { NativeUtils::toastTip(" expected"); });
+    button("Button_start_replay").onClick([] { engine::director().showMessageBox("ok", " expected"); });
 }
 
 } // namespace melorune

@@ -60,13 +60,22 @@ TEST_F(CSharePluginTest, ADayOfSharingCountsFromTheMidnightOfTheStoredTime) {
         {[](std::int64_t time) { user().SetMainShareTime(time); }, &CSharePlugin::haventSharedMainToday},
         {[](std::int64_t time) { user().SetResultShareTime(time); }, &CSharePlugin::haventSharedResultToday},
     };
-    // Stored in the afternoon of day 0, so that only 19 hours lie between it and the next morning.
+    // Stored in the afternoon of day 0: counted from that hour, no day would end before day 1's afternoon.
     for (const auto& [store, test] : kinds) {
         store(timeAt(0, 15));
     }
-    relaunchAt(1, 10);
-    for (const auto& [store, test] : kinds) {
-        EXPECT_TRUE((sharing().*test)());
+    relaunch();
+    const std::pair<std::int64_t, bool> moments[] = {
+        {timeAt(0, 23), false},
+        {timeAt(1, 0), false},
+        {timeAt(1, 0) + 1, true},
+        {timeAt(1, 10), true},
+    };
+    for (const auto& [moment, over] : moments) {
+        setClock(moment);
+        for (const auto& [store, test] : kinds) {
+            EXPECT_EQ((sharing().*test)(), over) << moment - timeAt(0, 0);
+        }
     }
 }
 
