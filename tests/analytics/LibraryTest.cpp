@@ -217,7 +217,19 @@ TEST_F(AnalyticsLibraryTest, TheControlFileTunesEachTable) {
     upload("");
     EXPECT_EQ(engine::random().next(), engine::Random(3).next());
     EXPECT_THAT(m_server.requests(), ElementsAre(testing::Field(&LoopbackServer::Request::path, "/two")));
-    EXPECT_THAT(cached(), ElementsAre(testing::StartsWith("21-")));
+    EXPECT_THAT(cached(), IsEmpty()) << "The record sampled out went with the packet of the other table";
+}
+
+TEST_F(AnalyticsLibraryTest, ADamagedFileAloneInItsPacketGoesWithTheNextPacketSent) {
+    install(kFormat, "server1=" + m_server.url() + "/one\n[b]\npriority=1");
+    m_server.reply(kAccepted);
+    cache("a", "1");
+    engine::writeFile(profile() / "kvexlo" / cached().front(), "damaged");
+    cache("b", "1");
+    upload("");
+    ASSERT_THAT(m_server.requests(), ElementsAre(testing::Field(&LoopbackServer::Request::path, "/one")));
+    EXPECT_EQ(m_server.requests()[0].body.at(4), 2);
+    EXPECT_THAT(cached(), IsEmpty());
 }
 
 TEST_F(AnalyticsLibraryTest, TheDraftsOfAKilledWriteGoWhenTheLibraryStarts) {

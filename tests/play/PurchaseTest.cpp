@@ -1,6 +1,7 @@
 #include "driver/Commands.h"
 #include "engine/io/Text.h"
 #include "platform/NativeCallbacks.h"
+#include "rig/DiskWrites.h"
 #include "rig/TempFolder.h"
 #include "support/PlayerTest.h"
 
@@ -95,6 +96,34 @@ TEST_F(PurchaseTest, AnAnswerWithNoStoreOpenIsPaidOnceAlsoAfterAKill) {
         ASSERT_TRUE(begin());
         EXPECT_EQ(state().diamonds, kFirstPurchaseOfPackTwo);
         ASSERT_TRUE(run("open 2051\nframes 60\n")) << error();
+        EXPECT_EQ(state().diamonds, kFirstPurchaseOfPackTwo);
+        EXPECT_EQ(CUserData::instance().GetRecharge(), 1);
+    }
+}
+
+TEST_F(PurchaseTest, AKillInsideTheCreditKeepsThePurchaseItsDiamondsAndItsCountTogether) {
+    const TempFolder folder;
+    // Before the game opens its store, so that the store's writes are seen.
+    DiskWrites writes;
+    config().profile = folder / "played";
+    ASSERT_TRUE(begin() && buyAndLeave()) << error();
+
+    NativeCallbacks::payCallback(CEconomyPlugin::kPurchaseSucceeded);
+    std::vector<std::filesystem::path> kills;
+    writes.beforeEach([&] {
+        kills.push_back(folder / ("killed before write " + std::to_string(kills.size())));
+        copyWhatAKillWouldLeave(kills.back());
+    });
+    ASSERT_TRUE(frames(1));
+    writes.beforeEach({});
+    ASSERT_EQ(state().diamonds, kFirstPurchaseOfPackTwo);
+    ASSERT_FALSE(kills.empty());
+
+    // Whatever the kill left, the purchase is paid once, and counted, by the time the game is back.
+    for (const std::filesystem::path& killed : kills) {
+        SCOPED_TRACE(killed.filename());
+        config().profile = killed;
+        ASSERT_TRUE(begin());
         EXPECT_EQ(state().diamonds, kFirstPurchaseOfPackTwo);
         EXPECT_EQ(CUserData::instance().GetRecharge(), 1);
     }

@@ -9,8 +9,8 @@ namespace melorune {
 /// An app whose audio table turns the mixer on.
 class MixerTest : public EngineTest {
 protected:
-    explicit MixerTest(engine::AudioOutput output = engine::AudioOutput::None)
-        : EngineTest({.audio = output}) {
+    explicit MixerTest(engine::AudioOutput output = engine::AudioOutput::None, bool hasBuiltAssets = true)
+        : EngineTest({.audio = output, .hasBuiltAssets = hasBuiltAssets}) {
         java().answer("getAssetManager", JavaObject{.isNull = false});
         java().answer("getFilesDir", filesFolder().string());
         setAudioTable(R"("enable_mix": 1, "min_mem": 0, "phone_cfg": [])");

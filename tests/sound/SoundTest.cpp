@@ -32,13 +32,22 @@ protected:
     }
 };
 
-TEST_F(MixerTest, WithoutADeviceThePreloadStartsWithItsTimerAndEndsOnItsOwn) {
+/// Without the note samples, each preload complains of its note on the thread that preloads it.
+class WithoutSamplesTest : public MixerTest {
+protected:
+    WithoutSamplesTest() : MixerTest(engine::AudioOutput::None, false) {}
+};
+
+TEST_F(WithoutSamplesTest, WithoutADeviceThePreloadStartsWithItsTimerAndRunsOnItsOwnThread) {
     CMusicManager::instance();
     step(kFramesBeforePreload - 1);
     EXPECT_EQ(CMusicManager::instance().preloadedCount(), 0);
     step();
     EXPECT_TRUE(eventually([] { return CMusicManager::instance().preloadedCount() == kNoteCount; }));
     EXPECT_FALSE(SimpleAudioMixEngine::getInstance().IsMixing());
+    const std::vector<std::thread::id> preloaders = logs().writersOf(std::string(kNoteSampleFolder) + "/");
+    ASSERT_EQ(std::ssize(preloaders), kNoteCount);
+    EXPECT_THAT(preloaders, testing::Each(testing::Ne(std::this_thread::get_id())));
 }
 
 TEST_F(MixerTest, RefusedNotesAreLeftToTheEffectPlayerOffTheMainThread) {

@@ -36,9 +36,11 @@ bool KVexloReporter::ReportCache(std::string_view table, const Pause& pause) {
     if (!isReady()) {
         return false;
     }
+    // Names of files that no packet of the pass has carried yet; they ride with the next one that is posted.
+    std::string tag;
     for (auto& [priority, names] : table.empty() ? GetAllCachedFiles() : GetCachedFilesByTableName(table)) {
         std::erase_if(names, [this](const std::string& name) { return m_http->awaitsAnswer(name); });
-        if (!ReportFiles(m_control->GetServerUrl(priority), names, pause)) {
+        if (!ReportFiles(m_control->GetServerUrl(priority), names, tag, pause)) {
             return false;
         }
     }
@@ -108,18 +110,18 @@ KVexloReporter::Groups KVexloReporter::GetAllCachedFiles() const {
     return groups;
 }
 
-// A file that is damaged or sampled out is named in the tag all the same, so that acceptance removes it.
-bool KVexloReporter::ReportFiles(const std::string& url, std::span<const std::string> names,
+// A file that is damaged or sampled out is named in the tag all the same, so that acceptance removes it. A
+// packet that holds no record is not posted, and its names wait in the tag for the next packet that is.
+bool KVexloReporter::ReportFiles(const std::string& url, std::span<const std::string> names, std::string& tag,
                                  const Pause& pause) {
     while (!names.empty()) {
         KStreamWriter records;
-        std::string tag;
         for (; !names.empty() && packetSize(records) < kPacketFill; names = names.subspan(1)) {
             AddInfoBlock(records, names.front());
             tag += names.front() + '&';
         }
         if (records.GetCount() > 0) {
-            ReportBuffer(url, records, tag);
+            ReportBuffer(url, records, std::exchange(tag, {}));
         }
         if (!pause()) {
             return false;

@@ -52,7 +52,8 @@ private:
     bool isReady() const;
     Groups GetCachedFilesByTableName(std::string_view table) const;
     Groups GetAllCachedFiles() const;
-    bool ReportFiles(const std::string& url, std::span<const std::string> names, const Pause& pause);
+    bool ReportFiles(const std::string& url, std::span<const std::string> names, std::string& tag,
+                     const Pause& pause);
     bool AddInfoBlock(KStreamWriter& records, const std::string& name);
     /// The bytes of a cache file, when there are some and they fit a packet.
     std::optional<std::string> readRecord(const std::string& name) const;

@@ -2,6 +2,7 @@
 
 #include "engine/io/Clock.h"
 #include "engine/io/Files.h"
+#include "engine/io/Log.h"
 #include "sound/mixer/Decoder.h"
 #include "sound/notation/Notes.h"
 
@@ -89,7 +90,10 @@ void SampleBank::DoSaveCache(const std::stop_token& stop) {
         if (stop.stop_requested()) {
             return;
         }
-        save(name, *find(name));
+        if (!save(name, *find(name))) {
+            engine::log::warning("The note ", name,
+                                 " could not be cached; it is decoded again at the next start");
+        }
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include "sound/MixerTest.h"
 
+#include <functional>
+
 namespace melorune {
 namespace {
 
@@ -61,14 +63,29 @@ TEST_F(SampleBankTest, DecodesAgainWhenTheCacheIsDamagedOrDoesNotFit) {
     }
 }
 
-TEST_F(SampleBankTest, ANoteThatCannotBeSavedCostsOnlyThatNote) {
+TEST_F(SampleBankTest, ANoteThatCannotBeSavedCostsOnlyThatNoteAndIsLoggedOnce) {
     const std::string later = "res/music/c1.mp3";
-    fs::create_directories(cacheFile());
-    SampleBank bank(filesFolder(), "v2", kRate);
-    ASSERT_TRUE(bank.preload(kNote) && bank.preload(later));
-    bank.DoSaveCache({});
-    EXPECT_TRUE(fs::is_directory(cacheFile()));
-    EXPECT_TRUE(KWavFile::LoadWav(bank.GetCacheFileName(later)));
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"a folder in its place", [] { fs::create_directories(cacheFile()); }},
+        {"a link in its place",
+         [] {
+             fs::create_directories(cacheFile().parent_path());
+             fs::create_symlink(filesFolder() / "elsewhere", cacheFile());
+         }},
+    };
+    for (const auto& [obstacle, place] : cases) {
+        SCOPED_TRACE(obstacle);
+        fs::remove_all(filesFolder() / "music");
+        logs().clear();
+        place();
+        SampleBank bank(filesFolder(), "v2", kRate);
+        ASSERT_TRUE(bank.preload(kNote) && bank.preload(later));
+        bank.DoSaveCache({});
+        EXPECT_FALSE(KWavFile::LoadWav(cacheFile()));
+        EXPECT_TRUE(KWavFile::LoadWav(bank.GetCacheFileName(later)));
+        EXPECT_EQ(logs().count("The note " + kNote + " could not be cached"), 1);
+        EXPECT_EQ(logs().count(later), 0);
+    }
 }
 
 TEST_F(SampleBankTest, ResamplesWithoutChangingThePitch) {
