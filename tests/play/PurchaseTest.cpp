@@ -59,7 +59,9 @@ TEST_F(PurchaseTest, AServiceThatNeverAnswersLetsThePlayerOutWithinAMinuteAndAga
         SCOPED_TRACE(attempt);
         ASSERT_TRUE(run("until 2064")) << error();
         EXPECT_TRUE(inFront(eUI::FailToPay));
-        // An answer may still come and pay, so the notice must not say that nothing was charged.
+        // An answer may still come and pay, so the notice must say neither that it failed nor that nothing
+        // was charged.
+        EXPECT_EQ(text("Text_title_fail"), "Purchase not confirmed");
         EXPECT_EQ(text("Text_purchasefailed"),
                   "The store has not answered. If you are charged, the diamonds will still arrive.");
         EXPECT_TRUE(has(eUI::StoreDiamond));

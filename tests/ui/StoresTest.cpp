@@ -1,5 +1,7 @@
 #include "core/TopBarInfo.h"
 #include "support/PlayerTest.h"
+#include "ui/screens/home/ModalDialogs.h"
+#include "ui/text/LanguageManage.h"
 
 namespace melorune {
 namespace {
@@ -83,6 +85,31 @@ TEST_F(StoresTest, AStoreEventWithTheDiamondsShowsTheBalanceAfresh) {
         eUI::StoreDiamond, TopBarInfo{.diamonds = TopBarInfo::Diamonds{42},
                                       .storeEvent = TopBarInfo::StoreEvent{StoreEventKind::NoPriceList}});
     EXPECT_EQ(text("num_diamond"), "42");
+}
+
+TEST_F(StoresTest, AStoreThatNeverAnsweredIsToldOfAtTheSizesOfAFailure) {
+    ASSERT_TRUE(
+        startAtHome([] { CUserData::instance().setLanguageType(static_cast<int>(eLanguage::German)); }));
+    // The title, then the text.
+    const auto shownLabels = [] {
+        std::vector<std::pair<std::string, float>> shown;
+        for (const std::string_view name : {"Text_title_fail", "Text_purchasefailed"}) {
+            const auto* const label = seek<engine::Label>(eUI::FailToPay, name);
+            shown.emplace_back(label ? label->text() : "", label ? label->fontSize() : 0);
+        }
+        return shown;
+    };
+    UIManager::instance().Push(eUI::FailToPay);
+    const auto failure = shownLabels();
+    UIManager::instance().close(eUI::FailToPay);
+    UIManager::instance().open(eUI::FailToPay, UIFailToPay::Reason::Unanswered);
+    const auto unanswered = shownLabels();
+
+    EXPECT_EQ(unanswered[0].first, LanguageManage::getInstance().getlanguageData("Text_title_unanswered"));
+    for (std::size_t index = 0; index < failure.size(); ++index) {
+        EXPECT_GT(failure[index].second, 0);
+        EXPECT_FLOAT_EQ(unanswered[index].second, failure[index].second) << unanswered[index].first;
+    }
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "data/CDataManager.h"
+#include "data/levels/CLevelManager.h"
 #include "data/player/CUserData.h"
 #include "support/GameTest.h"
 #include "ui/text/LanguageManage.h"
@@ -17,6 +18,9 @@ std::string conversionsOf(const std::string& text) {
     }
     return letters;
 }
+
+/// Where language.csv holds the key of a row.
+constexpr std::size_t kKeyCell = 4;
 
 class TextsTest : public GameTest {
 protected:
@@ -56,7 +60,6 @@ TEST(FormatText, ALongTextIsCutBeforeACharacterNotInsideIt) {
 }
 
 TEST_F(TextsTest, EveryKeyIsTranslatedWithTheSameConversions) {
-    constexpr int kKeyCell = 4;
     ASSERT_TRUE(start() && untilStarted());
     const CSVFile& table = *CDataManager::instance().GetData(eDataBase::Language);
     std::set<std::string> keys;
@@ -76,6 +79,33 @@ TEST_F(TextsTest, EveryKeyIsTranslatedWithTheSameConversions) {
         }
     }
     EXPECT_TRUE(keys.contains("best_score"));
+}
+
+// A song's name is the key of its own row; another row that shows the name, as the opening does, must agree.
+TEST_F(TextsTest, EveryRowThatNamesASongNamesItAsTheSongsOwnRowDoes) {
+    ASSERT_TRUE(start() && untilStarted());
+    std::set<std::string> songs;
+    for (const auto& [id, level] : CLevelManager::instance().GetLevels()) {
+        songs.insert(level.music.getMusicName());
+    }
+    int others = 0;
+    for (const CSVFile::Cells& row :
+         std::span(CDataManager::instance().GetData(eDataBase::Language)->rows())) {
+        const CLanguage* const texts =
+            row.size() > kKeyCell ? language().getLanguage(row[kKeyCell]) : nullptr;
+        const std::string english = texts ? texts->get(eLanguage::English) : "";
+        if (!songs.contains(english) || texts->getTID() == english) {
+            continue;
+        }
+        ++others;
+        const CLanguage* const song = language().getLanguage(english);
+        ASSERT_TRUE(song) << english;
+        for (const LanguageFacts& facts : kLanguages) {
+            EXPECT_EQ(texts->get(facts.language), song->get(facts.language))
+                << texts->getTID() << " in " << facts.column;
+        }
+    }
+    EXPECT_GT(others, 0);
 }
 
 TEST_F(TextsTest, TheDevicesLanguageIsUsedWhereWeOfferIt) {

@@ -20,7 +20,7 @@ struct Token {
     std::shared_ptr<const Word> word;
     int level = 0; ///< Of bidirectional embedding; odd runs right to left.
     bool space = false;
-    bool mayStartLine = false;
+    unicode::Break before = unicode::Break::Never; ///< Whether a line may start with it.
 };
 
 struct Paragraph {
@@ -64,12 +64,14 @@ Paragraph tokenize(std::u32string_view text, const WordSource& source, std::u32s
             missing += character;
             continue;
         }
-        const bool mayBreak = index > 0 && unicode::mayBreakBetween(text[index - 1], text[index]);
-        if (letters.empty() || mayBreak || needed != face || embedding.levels[index] != token.level ||
-            standsAlone(character) || standsAlone(letters.front())) {
+        const unicode::Break chance =
+            index > 0 ? unicode::breakBetween(text[index - 1], text[index]) : unicode::Break::Never;
+        if (letters.empty() || chance != unicode::Break::Never || needed != face ||
+            embedding.levels[index] != token.level || standsAlone(character) ||
+            standsAlone(letters.front())) {
             finishToken();
             face = needed;
-            token = {nullptr, embedding.levels[index], character == U' ', mayBreak};
+            token = {nullptr, embedding.levels[index], character == U' ', chance};
         }
         letters += character;
     }
@@ -85,24 +87,29 @@ Line lineOf(std::span<const Token> tokens, bool rightToLeft) {
     return line;
 }
 
-/// Fills lines up to `room`; a word that is wider still gets a line, and the fitting shrinks the text.
+/// Fills lines up to `room`; a word that is wider still gets a line, and the fitting shrinks the text. A run
+/// of katakana is broken only where it fills a line by itself, as a run that starts a line has no other
+/// chance.
 std::vector<Line> breakLines(const std::vector<Paragraph>& paragraphs, float room) {
     std::vector<Line> lines;
     for (const Paragraph& paragraph : paragraphs) {
         const std::span<const Token> tokens = paragraph.tokens;
         std::size_t start = 0;
         std::size_t lastChance = 0;
+        std::size_t lastChanceInRun = 0;
         float width = 0;
         for (std::size_t index = 0; index < tokens.size(); ++index) {
-            lastChance = tokens[index].mayStartLine ? index : lastChance;
+            lastChance = tokens[index].before == unicode::Break::Allowed ? index : lastChance;
+            lastChanceInRun = tokens[index].before == unicode::Break::IfNeeded ? index : lastChanceInRun;
             width += tokens[index].word->width;
-            if (width > room && !tokens[index].space && lastChance > start) {
-                std::size_t end = lastChance;
+            const std::size_t chance = lastChance > start ? lastChance : lastChanceInRun;
+            if (width > room && !tokens[index].space && chance > start) {
+                std::size_t end = chance;
                 while (end > start && tokens[end - 1].space) {
                     --end;
                 }
                 lines.push_back(lineOf(tokens.subspan(start, end - start), paragraph.rightToLeft));
-                start = lastChance;
+                start = chance;
                 width = lineOf(tokens.subspan(start, index + 1 - start), false).width;
             }
         }

@@ -19,7 +19,7 @@ constexpr char32_t kJoiner = U'\u200D';
 constexpr char32_t kFirstRightToLeft = U'\u0590';
 
 constexpr std::u32string_view kNeverStartLine =
-    U"!%),.:;?]}’”…、。々〉》」』】〕ぁぃぅぇぉっゃゅょァィゥェォッャュョ・ー！％），．：；？～";
+    U"!%),.:;?]}’”…、。々〉》」』】〕ぁぃぅぇぉっゃゅょァィゥェォッャュョ・ー！％），．：；？～ｧｨｩｪｫｬｭｮｯｰﾞﾟ";
 constexpr std::u32string_view kNeverEndLine = U"([{‘“〈《「『【〔（";
 
 bool within(char32_t character, char32_t first, char32_t last) {
@@ -69,6 +69,10 @@ bool isKana(char32_t character) {
     return within(character, U'ぁ', U'ヺ');
 }
 
+bool isKatakana(char32_t character) {
+    return within(character, U'\u30A0', U'\u30FF') || within(character, U'\uFF66', U'\uFF9F');
+}
+
 bool isIdeographic(char32_t character) {
     return within(character, U'\u2E80', U'\u9FFF') || within(character, U'\uF900', U'\uFAFF') ||
            within(character, U'\uFF00', U'\uFFEF') || within(character, U'\U00020000', U'\U0003FFFF');
@@ -84,10 +88,13 @@ bool isAttached(char32_t character) {
     return isJoiner(character) || fribidi_get_bidi_type(character) == FRIBIDI_TYPE_NSM;
 }
 
-bool mayBreakBetween(char32_t before, char32_t after) {
+Break breakBetween(char32_t before, char32_t after) {
     const bool opportunity = before == U' ' || before == kZeroWidthSpace || isIdeographic(before) ||
                              isIdeographic(after) || (among(before, U"-/") && !isDigit(after));
-    return opportunity && !isSpace(after) && !among(after, kNeverStartLine) && !among(before, kNeverEndLine);
+    if (!opportunity || isSpace(after) || among(after, kNeverStartLine) || among(before, kNeverEndLine)) {
+        return Break::Never;
+    }
+    return isKatakana(before) && isKatakana(after) ? Break::IfNeeded : Break::Allowed;
 }
 
 Embedding embeddingOf(std::u32string_view paragraph) {

@@ -14,6 +14,8 @@ std::string encode(std::u32string_view text);
 bool isSpace(char32_t character);
 bool isDigit(char32_t character);
 bool isKana(char32_t character);
+/// Also the prolonged sound mark and the half-width forms. Loanwords are written in it, so a run is one word.
+bool isKatakana(char32_t character);
 /// Chinese and Japanese characters and punctuation, which are written without spaces.
 bool isIdeographic(char32_t character);
 /// Controls and direction marks, which take no room.
@@ -21,7 +23,10 @@ bool isInvisible(char32_t character);
 /// Accents, vowel signs and joiners, which are shaped with the letter before them.
 bool isAttached(char32_t character);
 
-bool mayBreakBetween(char32_t before, char32_t after);
+/// Where a line may end: `IfNeeded` inside a run of katakana, which is broken only when it alone is wider
+/// than the line.
+enum class Break { Never, Allowed, IfNeeded };
+Break breakBetween(char32_t before, char32_t after);
 
 /// The directions within one paragraph.
 struct Embedding {

@@ -64,6 +64,19 @@ TEST_F(LabelTest, LinesBreakWhereTheScriptAllows) {
     EXPECT_THAT(linesOf("一二三。四五六", narrow), ElementsAre("一二", "三。四", "五六"));
 }
 
+TEST_F(LabelTest, ARunOfKatakanaBreaksOnlyWhenItAloneIsWiderThanTheLine) {
+    // Three full-width characters to a line, or six half-width ones.
+    const TextStyle narrow{.size = 20, .box = {62, 0}};
+    const std::pair<std::string_view, std::vector<std::string>> cases[] = {
+        {"無料ダイヤ", {"無料", "ダイヤ"}},
+        {"一二ｶﾀｶﾅ", {"一二", "ｶﾀｶﾅ"}},
+        {"アイスクリーム", {"アイス", "クリー", "ム"}},
+    };
+    for (const auto& [text, lines] : cases) {
+        EXPECT_EQ(linesOf(text, narrow), lines) << text;
+    }
+}
+
 TEST_F(LabelTest, ArabicRunsRightToLeftAroundNumbersAndLatin) {
     EXPECT_THAT(linesOf("مستوى 125 في Melorune Two"),
                 ElementsAre(std::string("MeloruneTwo") + "في" + "125" + "مستوى"));

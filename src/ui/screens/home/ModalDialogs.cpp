@@ -10,6 +10,9 @@
 #include "engine/scene/Director.h"
 #include "platform/NativeUtils.h"
 #include "sound/SimpleAudioMixEngine.h"
+#include "ui/text/LanguageManage.h"
+
+#include <array>
 
 namespace melorune {
 namespace {
@@ -96,10 +99,20 @@ bool UIFailToPay::init() {
 }
 
 void UIFailToPay::Notify(Payload record) {
-    if (const auto* const reason = record.as<Reason>(); reason && *reason == Reason::Unanswered) {
-        showText("Text_purchasefailed",
-                 "The store has not answered. If you are charged, the diamonds will still arrive.",
-                 "Text_purchaseunanswered");
+    const auto* const reason = record.as<Reason>();
+    if (!reason || *reason != Reason::Unanswered) {
+        return;
+    }
+    constexpr std::array<std::array<std::string_view, 3>, 2> kUnanswered{{
+        {"Text_title_fail", "Purchase not confirmed", "Text_title_unanswered"},
+        {"Text_purchasefailed",
+         "The store has not answered. If you are charged, the diamonds will still arrive.",
+         "Text_purchaseunanswered"},
+    }};
+    for (const auto& [labelName, english, key] : kUnanswered) {
+        label(labelName).setText(english);
+        // The binding has scaled the label for translations already; a second scaling would shrink it.
+        LanguageManage::getInstance().setTextForMusicList(&label(labelName), key);
     }
 }
 
