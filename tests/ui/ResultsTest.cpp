@@ -12,12 +12,10 @@ namespace {
 
 class ResultsTest : public PlayerTest {
 protected:
-    /// A node of that open screen, shown or not.
+    /// A node of that open screen, by default the song's result page, shown or not.
     template <typename T = engine::Node>
     static T& seek(std::string_view name, eUI screen = eUI::Success) {
-        engine::Node* const found = UIBase::seekNodeByName(UIManager::instance().GetUI(screen), name);
-        EXPECT_NE(dynamic_cast<T*>(found), nullptr) << name;
-        return dynamic_cast<T&>(*found);
+        return require<T>(screen, name);
     }
 };
 
