@@ -169,7 +169,7 @@ TEST_F(ResultsTest, SharingShowsItsGiftOnlyWhereAShareWithFriendsCanEarnIt) {
     }
 }
 
-TEST_F(ResultsTest, TheOlderSongPagePraisesOnlyANewGrade) {
+TEST_F(ResultsTest, TheOlderSongPagePraisesOnlyANewStarAndTheHighestOne) {
     struct Case {
         int grade;
         std::vector<int> newGrades;
@@ -177,8 +177,9 @@ TEST_F(ResultsTest, TheOlderSongPagePraisesOnlyANewGrade) {
     };
     ASSERT_TRUE(startAtHome());
     for (const auto& [grade, newGrades, praise] :
-         {Case{2, {}, ""}, Case{3, {1, 2, 3}, "Amazing!"}, Case{3, {3}, "Better than Better!"},
-          Case{2, {2}, "Not bad"}, Case{0, {}, "Unfinished Melody"}}) {
+         {Case{2, {}, ""}, Case{3, {1, 2, 3}, "Amazing!"}, Case{3, {3}, "Amazing!"},
+          Case{2, {1, 2}, "Better than Better!"}, Case{1, {1}, "Not bad"}, Case{6, {4, 5, 6}, ""},
+          Case{0, {}, "Unfinished Melody"}}) {
         CLevelRecord run;
         run.levelId = 1;
         run.songName = "Twinkle, Twinkle, Little Star";
