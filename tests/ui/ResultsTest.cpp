@@ -132,6 +132,20 @@ TEST_F(ResultsTest, TheLastSongSpendsNoLifeAndSaysSo) {
     }
 }
 
+TEST_F(ResultsTest, TheResultPagesShowTheBalanceWithTheGoldOfTheRunAtOnce) {
+    const std::pair<eUI, std::function<bool()>> runs[] = {
+        {eUI::Success, [this] { return playToResult(1, 10); }},
+        {eUI::HallPass,
+         [this] { return hall(kBeginnerHallId) && play(20) && wrong() && until(eUI::HallPass); }},
+    };
+    ASSERT_TRUE(begin());
+    for (const auto& [page, run] : runs) {
+        ASSERT_TRUE(run() && frames(1));
+        EXPECT_NE(seek<engine::Label>("reward_num", page).text(), "0");
+        EXPECT_EQ(seek<engine::Label>("text_coin", page).text(), std::to_string(state().gold));
+    }
+}
+
 TEST_F(ResultsTest, TheExperienceBarClimbsWithoutSparks) {
     ASSERT_TRUE(startAtHome([] { CUserData::instance().setCurrentEx(45); }));
     ASSERT_TRUE(playToResult(1, 60));

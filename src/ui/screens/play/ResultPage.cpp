@@ -171,11 +171,6 @@ void ResultPage::playAdAnimation(bool videoAllowed, bool giftAllowed) {
     }
 }
 
-void ResultPage::flyGold(float delay) {
-    m_topBar->expectGold(result().goldGained);
-    after(delay, [this] { m_topBar->runCoinAnimate(node("reward_icon").worldBox().center()); });
-}
-
 void ResultPage::showOffer(std::string_view file, std::function<void()> onTap, int firstFrame) {
     m_offer = engine::loadLayout(file);
     if (m_offer) {

@@ -68,8 +68,6 @@ protected:
     static bool canShare();
     void openSharePicture();
 
-    /// Flies the gold that the run has earned into the top bar.
-    void flyGold(float delay);
     /// Offers a video, or else the first-purchase gift.
     void playAdAnimation(bool videoAllowed, bool giftAllowed);
 

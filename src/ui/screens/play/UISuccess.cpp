@@ -110,7 +110,6 @@ void UISuccess::celebrate() {
     after(grade == 0 ? 0 : markDelay(offerMark), [this] {
         playAdAnimation(CCloudData::instance().isResultAds() && RewardVideo::providerHasOne(), true);
     });
-    flyGold(markDelay(std::max(gradeMarks(), 1)));
 }
 
 void UISuccess::chooseButtons() {
