@@ -10,16 +10,8 @@ namespace {
 
 class PlayScreensTest : public PlayerTest {
 protected:
-    /// A node of that open screen, shown or not.
-    template <typename T = engine::Node>
-    static T& seek(eUI screen, std::string_view name) {
-        engine::Node* const found = UIBase::seekNodeByName(UIManager::instance().GetUI(screen), name);
-        EXPECT_NE(dynamic_cast<T*>(found), nullptr) << name;
-        return dynamic_cast<T&>(*found);
-    }
-
     static std::string textOf(eUI screen, std::string_view name) {
-        return seek<engine::Label>(screen, name).text();
+        return require<engine::Label>(screen, name).text();
     }
 };
 
@@ -107,18 +99,18 @@ TEST_F(PlayScreensTest, RewardCountersCountEveryArrivalAndGoOnlyAfterTheLast) {
         }
         for (int frame = 0; frame < 120 && textOf(eUI::BattleHud, number) != counted; ++frame) {
             ASSERT_TRUE(frames(1));
-            goneEarly = goneEarly || !seek(eUI::BattleHud, counter).visible();
+            goneEarly = goneEarly || !require(eUI::BattleHud, counter).visible();
         }
         EXPECT_EQ(textOf(eUI::BattleHud, number), counted) << counter;
         EXPECT_FALSE(goneEarly && touch != engine::Vec2{}) << counter;
         ASSERT_TRUE(seconds(2));
-        EXPECT_FALSE(seek(eUI::BattleHud, counter).visible()) << counter;
+        EXPECT_FALSE(require(eUI::BattleHud, counter).visible()) << counter;
     }
 }
 
 TEST_F(PlayScreensTest, BannersFollowTheGradeAndTheStageAndNeverCutAStarShort) {
     constexpr int kMostFrames = 600;
-    const auto shows = [](std::string_view name) { return seek(eUI::BattleHud, name).visible(); };
+    const auto shows = [](std::string_view name) { return require(eUI::BattleHud, name).visible(); };
     const auto record = [](int grade, BannerCue banner = BannerCue::None, bool arena = false) {
         BattleHudInfo info;
         info.score = 7;

@@ -1,5 +1,7 @@
 #include "core/CLogic.h"
+#include "core/GameEngine.h"
 #include "data/player/CLevelRecord.h"
+#include "driver/FixtureSong.h"
 #include "engine/io/Files.h"
 #include "engine/scene/Particles.h"
 #include "engine/scene/Sprite.h"
@@ -12,12 +14,30 @@ namespace {
 
 class ResultsTest : public PlayerTest {
 protected:
-    /// A node of that open screen, shown or not.
+    /// Plays the only song of the songbook, which is therefore the last, to that grade, and ends the run.
+    /// No hall is recommended in a dialog over the page.
+    bool playTheOnlySong(int grade) {
+        constexpr std::array kSectionsByGrade{0, 1, 2, 3, 6, 9, 12};
+        constexpr int kTilesASection = 2;
+        FixtureSong{.sections = {{FixtureSong::plainTiles(kTilesASection)}}}.install(*this);
+        settings().remote["challenge_key"] = 0.0;
+        return begin() && playToResult(FixtureSong::kLevel, kSectionsByGrade.at(grade) * kTilesASection);
+    }
+
+    static std::vector<std::string> shownButtonGroups() {
+        std::vector<std::string> shown;
+        for (const auto& group : seek("buttonGroups").children()) {
+            if (group->visible()) {
+                shown.push_back(group->name());
+            }
+        }
+        return shown;
+    }
+
+    /// A node of that open screen, by default the song's result page, shown or not.
     template <typename T = engine::Node>
     static T& seek(std::string_view name, eUI screen = eUI::Success) {
-        engine::Node* const found = UIBase::seekNodeByName(UIManager::instance().GetUI(screen), name);
-        EXPECT_NE(dynamic_cast<T*>(found), nullptr) << name;
-        return dynamic_cast<T&>(*found);
+        return require<T>(screen, name);
     }
 };
 
@@ -102,23 +122,14 @@ TEST_F(ResultsTest, AHallIsRecommendedUntilItsDialogHasBeenSeen) {
     }
 }
 
-TEST_F(ResultsTest, TheLastSongSpendsNoLifeAndSaysSo) {
-    constexpr int kLastSong = 803;
-    for (const int lives : {0, 3}) {
-        ASSERT_TRUE(begin());
+TEST_F(ResultsTest, TheLastSongPassedWithAShareLeadsOnAndSaysThatNoneFollows) {
+    // The second run needs a life of those that the first leaves.
+    for (const int lives : {3, 0}) {
+        ASSERT_TRUE(playTheOnlySong(kStarGrades) && seconds(2));
         auto& energy = plugin<CEnergyPlugin>();
         energy.decreaseEnergy(energy.lives() - lives);
-        CLevelRecord run;
-        run.levelId = kLastSong;
-        run.songName = "Prelude in C";
-        run.runScore = 40;
-        run.runGrade = kStarGrades;
-        UIManager::instance().open(eUI::Success, run);
-        // No next song opens from the last one, so its button is only reached through the share group.
-        ASSERT_TRUE(seconds(3));
-        for (const auto& group : seek("buttonGroups").children()) {
-            group->setVisible(group->name() == "buttongroup_next");
-        }
+        EXPECT_THAT(shownButtonGroups(), ::testing::ElementsAre("buttongroup_next", "buttongroup_share_back"))
+            << lives;
         ASSERT_TRUE(press("next") && frames(2)) << lives;
         EXPECT_TRUE(seek<engine::Particles>("partical_life").particleCount() > 0) << lives;
         EXPECT_FALSE(shows("The Last")) << lives;
@@ -129,8 +140,54 @@ TEST_F(ResultsTest, TheLastSongSpendsNoLifeAndSaysSo) {
         })) << lives;
         EXPECT_TRUE(shows("The Last")) << lives;
         EXPECT_EQ(front(), eUI::Success);
+        EXPECT_EQ(GameEngine::instance().GetCurScene(), nullptr) << "the board has been left";
         EXPECT_EQ(state().lives, lives);
         stop();
+    }
+}
+
+TEST_F(ResultsTest, NextNeverPlaysASongStillForSaleButOpensTheMusicTab) {
+    constexpr int kLastFreeSong = 19;
+    ASSERT_TRUE(begin());
+    CLevelRecord run;
+    run.levelId = kLastFreeSong;
+    run.songName = "Turkish March";
+    run.runScore = 40;
+    run.runGrade = kStarGrades;
+    UIManager::instance().open(eUI::Success, run);
+    ASSERT_TRUE(seconds(3) && press("next") && seconds(2));
+    EXPECT_TRUE(isOpen(eUI::MusicTab));
+    EXPECT_FALSE(isOpen(eUI::BattleHud));
+}
+
+TEST_F(ResultsTest, TheThirdCrownBringsTheNextButtonToTheLastSong) {
+    struct Case {
+        int grade;
+        bool sharing;
+        std::vector<std::string> groups;
+    };
+    for (const auto& [grade, sharing, groups] :
+         {Case{kHighestGrade, false, {"buttongroup_back", "buttongroup_next"}},
+          Case{kHighestGrade - 1, false, {"buttongroup_back"}},
+          Case{kStarGrades - 1, true, {"buttongroup_back"}}}) {
+        settings().remote["share_count"] = sharing ? 1.0 : 0.0;
+        ASSERT_TRUE(playTheOnlySong(grade) && seconds(2)) << grade;
+        EXPECT_EQ(shownButtonGroups(), groups) << grade;
+        stop();
+    }
+}
+
+TEST_F(ResultsTest, TheResultPagesShowTheBalanceWithTheGoldOfTheRunAtOnce) {
+    const std::pair<eUI, std::function<bool()>> runs[] = {
+        {eUI::Success, [this] { return playToResult(1, 10); }},
+        {eUI::HallPass,
+         [this] { return hall(kBeginnerHallId) && play(20) && wrong() && until(eUI::HallPass); }},
+    };
+    ASSERT_TRUE(begin());
+    for (const auto& [page, run] : runs) {
+        ASSERT_TRUE(run() && frames(1));
+        EXPECT_NE(seek<engine::Label>("reward_num", page).text(), "0");
+        EXPECT_EQ(seek<engine::Label>("text_coin", page).text(), std::to_string(state().gold));
     }
 }
 
@@ -171,7 +228,7 @@ TEST_F(ResultsTest, SharingShowsItsGiftOnlyWhereAShareWithFriendsCanEarnIt) {
     }
 }
 
-TEST_F(ResultsTest, TheOlderSongPagePraisesOnlyANewGrade) {
+TEST_F(ResultsTest, TheOlderSongPagePraisesOnlyANewStarAndTheHighestOne) {
     struct Case {
         int grade;
         std::vector<int> newGrades;
@@ -179,8 +236,9 @@ TEST_F(ResultsTest, TheOlderSongPagePraisesOnlyANewGrade) {
     };
     ASSERT_TRUE(startAtHome());
     for (const auto& [grade, newGrades, praise] :
-         {Case{2, {}, ""}, Case{3, {1, 2, 3}, "Amazing!"}, Case{3, {3}, "Better than Better!"},
-          Case{2, {2}, "Not bad"}, Case{0, {}, "Unfinished Melody"}}) {
+         {Case{2, {}, ""}, Case{3, {1, 2, 3}, "Amazing!"}, Case{3, {3}, "Amazing!"},
+          Case{2, {1, 2}, "Better than Better!"}, Case{1, {1}, "Not bad"}, Case{6, {4, 5, 6}, ""},
+          Case{0, {}, "Unfinished Melody"}}) {
         CLevelRecord run;
         run.levelId = 1;
         run.songName = "Twinkle, Twinkle, Little Star";

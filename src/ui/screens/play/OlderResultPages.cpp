@@ -68,13 +68,13 @@ const char* UIResultLevelUp::praise() const {
     if (result().runGrade == 0) {
         return "Unfinished Melody";
     }
-    // By the first three grades that this run reached for the first time, in this order of precedence.
+    // By the stars that this run reached for the first time, the highest first.
     struct Praise {
         std::size_t grade;
         const char* text;
     };
-    static constexpr std::array kPraises{Praise{1, "Amazing!"}, Praise{3, "Better than Better!"},
-                                         Praise{2, "Not bad"}};
+    static constexpr std::array kPraises{Praise{3, "Amazing!"}, Praise{2, "Better than Better!"},
+                                         Praise{1, "Not bad"}};
     const auto& reached = result().newlyReached;
     const auto* const found =
         std::ranges::find_if(kPraises, [&](const Praise& praise) { return reached[praise.grade]; });

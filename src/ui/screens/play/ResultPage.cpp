@@ -89,10 +89,15 @@ void ResultPage::waitFor(float seconds, std::function<void()> action) {
     });
 }
 
-void ResultPage::showButtonGroup(std::string_view name) {
+void ResultPage::showButtonGroup(std::string_view name, std::string_view alongside) {
     for (const auto& group : node("buttonGroups").children()) {
-        group->setVisible(group->name() == name);
+        group->setVisible(group->name() == name || group->name() == alongside);
     }
+    timelineOf(name).play();
+}
+
+void ResultPage::addButtonGroup(std::string_view name) {
+    node(name).setVisible(true);
     timelineOf(name).play();
 }
 
@@ -169,11 +174,6 @@ void ResultPage::playAdAnimation(bool videoAllowed, bool giftAllowed) {
     } else if (giftAllowed) {
         offerGift();
     }
-}
-
-void ResultPage::flyGold(float delay) {
-    m_topBar->expectGold(result().goldGained);
-    after(delay, [this] { m_topBar->runCoinAnimate(node("reward_icon").worldBox().center()); });
 }
 
 void ResultPage::showOffer(std::string_view file, std::function<void()> onTap, int firstFrame) {

@@ -50,7 +50,11 @@ protected:
     bool buttonsEnabled() const { return m_waits == 0; }
     /// Turns the buttons off, and on again just before `action` runs.
     void waitFor(float seconds, std::function<void()> action);
-    void showButtonGroup(std::string_view name);
+    /// Shows that group, and the one `alongside` where there is one, hides the others and lets the first
+    /// enter.
+    void showButtonGroup(std::string_view name, std::string_view alongside = {});
+    /// Lets one more group enter beside those that are shown.
+    void addButtonGroup(std::string_view name);
 
     /// Shows the lives being spent, then leaves the board and calls `start`.
     void playAgain(std::function<void()> start);
@@ -68,8 +72,6 @@ protected:
     static bool canShare();
     void openSharePicture();
 
-    /// Flies the gold that the run has earned into the top bar.
-    void flyGold(float delay);
     /// Offers a video, or else the first-purchase gift.
     void playAdAnimation(bool videoAllowed, bool giftAllowed);
 

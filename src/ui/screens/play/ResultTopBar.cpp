@@ -7,7 +7,6 @@
 #include "services/plugins/CEconomyPlugin.h"
 #include "services/plugins/CEnergyPlugin.h"
 #include "services/plugins/CExpPlugin.h"
-#include "ui/RiseIconsLayer.h"
 #include "ui/Sounds.h"
 #include "ui/UIManager.h"
 #include "ui/screens/home/StoreButtons.h"
@@ -20,7 +19,6 @@ constexpr float kBarFractionPerFrame = 0.01f;
 // Until it is nearly full the bar is drawn a little longer, so that its rounded ends always fit.
 constexpr float kNearlyFull = 0.95f;
 constexpr float kBarEndsWidth = 20;
-constexpr int kMostFlyingCoins = 10;
 
 } // namespace
 
@@ -63,7 +61,7 @@ void ResultTopBar::infoButtonOn(const std::function<bool()>& enabled) {
 }
 
 void ResultTopBar::showInfo() {
-    showNumber("text_coin", std::max(plugin<CEconomyPlugin>().GetCurGold() - m_goldOnTheWay, 0));
+    showNumber("text_coin", plugin<CEconomyPlugin>().GetCurGold());
     showNumber("text_diamond", plugin<CEconomyPlugin>().GetCurDiamond());
     showNumber("text_life_num", std::max(plugin<CEnergyPlugin>().lives() - m_livesSpent, 0));
     showNumber("textlevel_8", m_shownLevel);
@@ -88,30 +86,6 @@ void ResultTopBar::updateProgressBar() {
 void ResultTopBar::updateProgressBarPercent(float fraction) {
     const float ends = fraction < kNearlyFull ? kBarEndsWidth : 0;
     node("progressbar_common_4").setSize({ends + m_barSize.width * fraction, m_barSize.height});
-}
-
-void ResultTopBar::expectGold(int gold) {
-    m_goldOnTheWay = std::max(gold, 0);
-    showInfo();
-}
-
-void ResultTopBar::runCoinAnimate(engine::Vec2 from) {
-    const int coins = std::min(m_goldOnTheWay, kMostFlyingCoins);
-    if (coins == 0) {
-        return;
-    }
-    const auto flight = engine::make<RiseIconsLayer>(
-        toLocal(from), toLocal(node("icon_coin_3").worldBox().center()), "icon_coin.png", coins);
-    flight->iconArrivedCallback = [this, worth = m_goldOnTheWay / coins] {
-        m_goldOnTheWay -= worth;
-        timelineOf("passdialog_coinNode").play("bump");
-    };
-    flight->flightEndCallback = [this] {
-        m_goldOnTheWay = 0;
-        node<engine::Particles>("partical_coin").restart();
-        engine::audio().playEffect(sound::kMoney);
-    };
-    addChild(flight, RiseIconsLayer::kZOrder);
 }
 
 void ResultTopBar::playLifeAni(int lives) {

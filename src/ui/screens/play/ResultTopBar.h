@@ -12,10 +12,6 @@ public:
     /// The store buttons work only while `enabled` answers true.
     void infoButtonOn(const std::function<bool()>& enabled);
 
-    /// Leaves `gold`, which has been paid already, out of the balance until `runCoinAnimate` brings it.
-    void expectGold(int gold);
-    void runCoinAnimate(engine::Vec2 from);
-
     /// Shows that many lives being spent on the next run; the count never falls below 0.
     void playLifeAni(int lives);
     /// The run did not start after all.
@@ -31,7 +27,6 @@ private:
     float m_barEndFraction = 0;
     int m_shownLevel = 0;
     int m_targetLevel = 0;
-    int m_goldOnTheWay = 0;
     int m_livesSpent = 0;
 };
 

@@ -113,7 +113,6 @@ void UIHallPass::showResult() {
     showButtonGroup(newBest ? "buttongroup_share" : "buttongroup_again");
     const bool offers = CCloudData::instance().isHonorAds();
     playAdAnimation(offers, offers);
-    flyGold(markDelay(kStarGrades));
 
     noteShareFields();
     logic().shareHallKind = hallKindOf(result().songName);

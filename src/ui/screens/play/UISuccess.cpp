@@ -101,6 +101,10 @@ void UISuccess::celebrate() {
     } else if (grade <= kStarGrades) {
         after(markDelay(1), [grade] { engine::audio().playEffect(kGradeSounds.at(grade)); });
     }
+    if (grade == kHighestGrade) {
+        // The third crown brings the next button, whichever buttons the page offers.
+        after(markDelay(kStarGrades), [this] { addButtonGroup("buttongroup_next"); });
+    }
     node("celebration").setVisible(grade > 0);
     if (result().runScore > 0 && result().runScore >= result().bestScore) {
         showBestIcon(bestIconDelay(), sound::kNewBest);
@@ -110,14 +114,19 @@ void UISuccess::celebrate() {
     after(grade == 0 ? 0 : markDelay(offerMark), [this] {
         playAdAnimation(CCloudData::instance().isResultAds() && RewardVideo::providerHasOne(), true);
     });
-    flyGold(markDelay(std::max(gradeMarks(), 1)));
 }
 
 void UISuccess::chooseButtons() {
     const bool passed = result().runGrade >= kStarGrades;
     const bool offersSharing = passed && CLogic::showSharePanel();
     if (!isOpen(result().levelId + 1)) {
-        showButtonGroup(offersSharing ? "buttongroup_share_back" : "buttongroup_back");
+        // With a share on offer a passed run leads on even here: to where the next song is sold, or to the
+        // word that no song follows.
+        if (offersSharing) {
+            showButtonGroup("buttongroup_share_back", "buttongroup_next");
+        } else {
+            showButtonGroup("buttongroup_back");
+        }
     } else if (passed) {
         showButtonGroup(offersSharing ? "buttongroup_share_next" : "buttongroup_next");
     } else {
@@ -137,21 +146,22 @@ bool UISuccess::isOpen(int levelId) {
 
 void UISuccess::playNext() {
     const int next = CLevelManager::instance().GetNextLevel(result().levelId);
-    if (isOpen(next)) {
-        playAgain([next] {
-            logic().TouchLevel(next);
-            reportPlay(PlayAction::NextLevel);
-        });
+    if (next != 0 && !isOpen(next)) {
+        // A song still to be bought or earned is never played for free: the music tab, which offers it,
+        // opens.
+        _onBackBtnClicked();
+        reportPlay(PlayAction::NextLevel);
         return;
     }
+    playAgain([next] { delayNextBtnUpdate(next); });
+}
+
+void UISuccess::delayNextBtnUpdate(int next) {
     if (next == 0) {
-        spendLivesThen([] {
-            engine::director().showMessageBox("OK", "The Last");
-            reportPlay(PlayAction::NextLevel);
-        });
-        return;
+        engine::director().showMessageBox("OK", "The Last");
+    } else {
+        logic().TouchLevel(next);
     }
-    _onBackBtnClicked();
     reportPlay(PlayAction::NextLevel);
 }
 

@@ -21,6 +21,8 @@ private:
     /// Whether the player may go straight on to that level.
     static bool isOpen(int levelId);
     void playNext();
+    /// After the board has gone: the next song, or the word that there is none.
+    static void delayNextBtnUpdate(int next);
     void reportBackKey(bool fromBackKey) const override;
 
     void bindShareButtons();
