@@ -2,9 +2,14 @@
 
 #include "driver/Driver.h"
 #include "rig/LogCapture.h"
+#include "ui/UIBase.h"
+#include "ui/UIManager.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
 
 namespace melorune {
 
@@ -29,6 +34,24 @@ protected:
     /// Starts the game and goes straight to the home page.
     bool startAtHome(const std::function<void()>& prepare = {}) {
         return start(prepare) && open(eUI::HomeTab);
+    }
+
+    /// A node of that open screen, shown or not; null when either is missing.
+    template <typename T = engine::Node>
+    static T* seek(eUI screen, std::string_view name) {
+        UIBase* const open = UIManager::instance().GetUI(screen);
+        return open ? dynamic_cast<T*>(UIBase::seekNodeByName(open, name)) : nullptr;
+    }
+
+    /// A node of that open screen, shown or not. When either is missing the test fails and goes no further.
+    template <typename T = engine::Node>
+    static T& require(eUI screen, std::string_view name) {
+        T* const found = seek<T>(screen, name);
+        if (found == nullptr) {
+            throw std::runtime_error("screen " + std::to_string(static_cast<int>(screen)) + " has no " +
+                                     std::string(name));
+        }
+        return *found;
     }
 
 private:

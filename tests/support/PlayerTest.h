@@ -8,9 +8,6 @@
 #include "ui/UIManager.h"
 #include "ui/cards/CardList.h"
 
-#include <stdexcept>
-#include <string>
-
 namespace melorune {
 
 /// A game test that begins on the home page, with no dialog in the way.
@@ -44,24 +41,6 @@ protected:
     }
 
     static eUI front() { return UIManager::instance().Top(); }
-
-    /// A node of that open screen, shown or not; null when either is missing.
-    template <typename T = engine::Node>
-    static T* seek(eUI screen, std::string_view name) {
-        UIBase* const open = UIManager::instance().GetUI(screen);
-        return open ? dynamic_cast<T*>(UIBase::seekNodeByName(open, name)) : nullptr;
-    }
-
-    /// A node of that open screen, shown or not. When either is missing the test fails and goes no further.
-    template <typename T = engine::Node>
-    static T& require(eUI screen, std::string_view name) {
-        T* const found = seek<T>(screen, name);
-        if (found == nullptr) {
-            throw std::runtime_error("screen " + std::to_string(static_cast<int>(screen)) + " has no " +
-                                     std::string(name));
-        }
-        return *found;
-    }
 
     /// The card list of an open tab page.
     static CardList* listOf(eUI page) {

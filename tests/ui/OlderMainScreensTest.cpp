@@ -16,11 +16,8 @@ protected:
     /// A node of the open screen, shown or not.
     template <typename T = engine::Node>
     static T& seek(std::string_view name) {
-        UIBase* const screen = UIManager::instance().GetUI(eUI::LevelMap);
-        engine::Node* const found = UIBase::seekNodeByName(
-            screen != nullptr ? screen : UIManager::instance().GetUI(eUI::Startup), name);
-        EXPECT_NE(dynamic_cast<T*>(found), nullptr) << name;
-        return dynamic_cast<T&>(*found);
+        const bool mapOpen = UIManager::instance().GetUI(eUI::LevelMap) != nullptr;
+        return require<T>(mapOpen ? eUI::LevelMap : eUI::Startup, name);
     }
 
     static engine::Vec2 centreOf(std::string_view name) { return seek(name).worldBox().center(); }
