@@ -350,6 +350,37 @@ TEST_F(BattleTest, APauseBeforeTheBonusStageWaitsAtItsFirstReward) {
     EXPECT_FALSE(field().inBonusStage());
 }
 
+TEST_F(BattleTest, TheBonusStageKeepsTheGroundOfTheSong) {
+    ASSERT_TRUE(begin(FixtureSong{.sections = {{FixtureSong::plainTiles(8)}}, .bonusRows = 4}));
+    const engine::Node* const ground = find("loop_bg_0");
+    ASSERT_NE(ground, nullptr);
+    using Shown = std::vector<std::pair<std::string, int>>;
+    const auto shown = [grounds = ground->parent()] {
+        Shown visible;
+        for (const auto& child : grounds->children()) {
+            if (child->visible()) {
+                visible.emplace_back(child->name(), child->opacity());
+            }
+        }
+        return visible;
+    };
+    const Shown before = shown();
+
+    ASSERT_TRUE(play(8));
+    bool began = false;
+    Shown during = before;
+    ASSERT_TRUE(until(
+        [&] {
+            began |= field().inBonusStage();
+            if (during == before) {
+                during = shown();
+            }
+            return began && !field().inBonusStage();
+        },
+        "the end of the bonus stage"));
+    EXPECT_EQ(during, before);
+}
+
 TEST_F(BattleTest, UnplayableSectionsAreLeftOutAndSilentOnesCounted) {
     ASSERT_TRUE(begin(FixtureSong{.sections = {{"e2[K]", "", 0}, {"no notes"}, {"T,T"}, {"c2[K],d2[K]"}}}));
     ASSERT_TRUE(play(4));
