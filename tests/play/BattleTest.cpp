@@ -221,7 +221,16 @@ TEST_F(BattleTest, ALateSecondTapSplitsADoubleTileButScoresInFull) {
     EXPECT_EQ(state().score, 4);
 }
 
-TEST_F(BattleTest, ASecondTapAsTheFirstHalfFallsDueStillCountsAsTogetherAndSoundsEachHalfOnce) {
+/// Whether the queue, where the first half falls due, goes before the second tap of the same moment.
+enum class PairOrder { QueueFirst, TapFirst };
+
+void PrintTo(PairOrder order, std::ostream* out) {
+    *out << (order == PairOrder::QueueFirst ? "QueueFirst" : "TapFirst");
+}
+
+class PairTapTest : public BattleTest, public ::testing::WithParamInterface<PairOrder> {};
+
+TEST_P(PairTapTest, ASecondTapAsTheFirstHalfFallsDueStillCountsAsTogetherAndSoundsEachHalfOnce) {
     ASSERT_TRUE(begin("5<c2[L],e2[L]>,d2[K]"));
     RowNode& row = nextTile();
     const int left = row.getLattice() & -row.getLattice();
@@ -235,13 +244,19 @@ TEST_F(BattleTest, ASecondTapAsTheFirstHalfFallsDueStillCountsAsTogetherAndSound
     const float second = first + kTogether;
     const int score = state().score;
     field().touchCorect(&row, first, left, AcadeTouchCmd::kMidRow);
-    CmdManager::getInstance().update(second);
+    if (GetParam() == PairOrder::QueueFirst) {
+        CmdManager::getInstance().update(second);
+    }
     field().touchCorect(&row, second, row.getLattice() - left, AcadeTouchCmd::kMidRow);
-    ASSERT_TRUE(frames(1));
+    CmdManager::getInstance().update(second);
+    // Sounded together, the second half follows the first by the length of its cell.
+    ASSERT_TRUE(seconds(0.5));
     EXPECT_THAT(notesHeard(), ElementsAre("c2", "e2"));
     EXPECT_TRUE(row.getIsTouched());
     EXPECT_EQ(state().score, score + 4);
 }
+
+INSTANTIATE_TEST_SUITE_P(Orders, PairTapTest, ::testing::Values(PairOrder::QueueFirst, PairOrder::TapFirst));
 
 TEST_F(BattleTest, ABigTileSlowsTheBoardUntilItsLastTap) {
     ASSERT_TRUE(begin("3<c2[L],d2[L],e2[L],f2[L]>,d2[K]"));
