@@ -19,6 +19,8 @@
 #include "support/GameTest.h"
 #include "ui/UIManager.h"
 
+#include <rapidjson/document.h>
+
 namespace melorune {
 namespace {
 
@@ -159,7 +161,20 @@ TEST_F(BattleTest, TheCheatHoldsALongTileToItsEnd) {
     ASSERT_TRUE(begin("c2[K],c2[I],d2[K]") && play(1));
     RowNode& row = nextTile();
     ASSERT_TRUE(row.isLong());
-    AutoMoveCmd::cheat(row, field().getLastUpdateTime());
+    ASSERT_NE(row.getLattice(), columnBit(0)) << "else the finishing touch's column would tell nothing";
+    const float now = field().getLastUpdateTime();
+    AutoMoveCmd::cheat(row, now);
+
+    // The finishing touch is judged without its column, so only the dump shows which it carries.
+    rapidjson::Document queue;
+    queue.Parse(CmdManager::getInstance().toJson().c_str());
+    const auto& commands = queue["queue"]["cmds"].GetArray();
+    const auto finish = std::ranges::find_if(commands, [](const rapidjson::Value& command) {
+        return command.HasMember("touchType") && command["touchType"].GetInt() == 1;
+    });
+    ASSERT_NE(finish, commands.end());
+    EXPECT_EQ((*finish)["Lattice"].GetInt(), columnBit(0));
+    EXPECT_FLOAT_EQ((*finish)["exeTime"].GetFloat(), now + row.getHeight() / field().baseSpeed());
     ASSERT_TRUE(until([&row] { return row.releaseDistance.has_value(); }, "the finishing touch"));
     EXPECT_FALSE(field().isDead());
     EXPECT_EQ(state().score, 1 + static_cast<int>(row.getHeight()) + 1) << "a full hold earns a row more";
