@@ -157,6 +157,41 @@ TEST_F(BattleTest, AnUnpressedLongTileDiesOneAndAHalfRowsPastTheBoardsEdgeAtAnyS
     EXPECT_NEAR(field().distanceAt(pendingDeath()->time()) - start, kGrace, 0.001f);
 }
 
+TEST_F(BattleTest, ALongTileDeathThatIsGivenAnotherTileWatchesThatOne) {
+    ASSERT_TRUE(begin(FixtureSong::plainTiles(4)));
+    RowNode& tapped = field().table().front();
+    RowNode& waiting = *field().table().firstUntouched();
+    ASSERT_TRUE(tapped.getIsTouched());
+    const float now = field().getLastUpdateTime();
+
+    LongDeadCmd spared(now, 0, waiting);
+    spared.setRowNode(tapped);
+    spared.execute();
+    EXPECT_FALSE(field().isDead());
+
+    LongDeadCmd death(now, 0, tapped);
+    death.setRowNode(waiting);
+    death.setStartDis(2.5f);
+    EXPECT_THAT(death.toJson(), ::testing::HasSubstr(R"("startDis":2.5)"));
+    death.execute();
+    ASSERT_TRUE(field().isDead());
+    EXPECT_EQ(field().death()->row.get(), &waiting);
+}
+
+TEST_F(BattleTest, AHoldCheckThatIsGivenAnotherTileCompletesThatOne) {
+    ASSERT_TRUE(begin("c2[I],d2[K]"));
+    RowNode& held = *field().table().firstUntouched();
+    ASSERT_EQ(held.getType(), RowType::Accompany);
+    const float now = field().getLastUpdateTime();
+    field().touchCorect(&held, now, held.getLattice(), AcadeTouchCmd::kMidRow);
+
+    CheckAccompanyCmd check(now + (held.getHeight() + 1) / field().speed(), field().table().front());
+    check.setRowNode(held);
+    check.execute();
+    ASSERT_TRUE(held.releaseDistance.has_value()) << "the hold has reached the tile's end";
+    EXPECT_GE(*held.releaseDistance - held.pressDistance, held.getHeight());
+}
+
 TEST_F(BattleTest, TheCheatHoldsALongTileToItsEnd) {
     ASSERT_TRUE(begin("c2[K],c2[I],d2[K]") && play(1));
     RowNode& row = nextTile();
