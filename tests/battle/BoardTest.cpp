@@ -4,6 +4,7 @@
 #include "battle/views/RewardLayer.h"
 #include "battle/views/RowLayerBuffer.h"
 #include "engine/io/Files.h"
+#include "engine/scene/Fill.h"
 #include "engine/scene/Label.h"
 #include "support/EngineTest.h"
 
@@ -222,6 +223,24 @@ TEST_F(BoardTest, AccompanimentMarksCanBeDrawnOutsideTheirView) {
     EXPECT_THAT(notes->children()[1]->position(), IsNear(x, 2.5f * cellSize().height + 100));
     accompanied.removeNotes();
     EXPECT_TRUE(notes->children().empty());
+}
+
+TEST_F(BoardTest, EveryOtherCellOfARowIsShaded) {
+    const struct {
+        bool odd;
+        std::array<int, kColumns> opacities;
+    } cases[] = {{true, {128, 255, 128, 255}}, {false, {255, 128, 255, 128}}};
+    for (const auto& [odd, opacities] : cases) {
+        const auto view = viewOf(RowType::Normal, columnBit(0));
+        view->setupBlockOpaOdd(odd);
+        std::vector<int> shown;
+        for (const auto& child : view->children()) {
+            if (dynamic_cast<const engine::Fill*>(child.get())) {
+                shown.push_back(child->opacity());
+            }
+        }
+        EXPECT_THAT(shown, ::testing::ElementsAreArray(opacities)) << (odd ? "odd" : "even");
+    }
 }
 
 TEST_F(BoardTest, ATallTileChangesColourAsItIsHeld) {

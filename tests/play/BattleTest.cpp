@@ -19,6 +19,8 @@
 #include "support/GameTest.h"
 #include "ui/UIManager.h"
 
+#include <rapidjson/document.h>
+
 namespace melorune {
 namespace {
 
@@ -155,11 +157,59 @@ TEST_F(BattleTest, AnUnpressedLongTileDiesOneAndAHalfRowsPastTheBoardsEdgeAtAnyS
     EXPECT_NEAR(field().distanceAt(pendingDeath()->time()) - start, kGrace, 0.001f);
 }
 
+TEST_F(BattleTest, ALongTileDeathThatIsGivenAnotherTileWatchesThatOne) {
+    ASSERT_TRUE(begin(FixtureSong::plainTiles(4)));
+    RowNode& tapped = field().table().front();
+    RowNode& waiting = *field().table().firstUntouched();
+    ASSERT_TRUE(tapped.getIsTouched());
+    const float now = field().getLastUpdateTime();
+
+    LongDeadCmd spared(now, 0, waiting);
+    spared.setRowNode(tapped);
+    spared.execute();
+    EXPECT_FALSE(field().isDead());
+
+    LongDeadCmd death(now, 0, tapped);
+    death.setRowNode(waiting);
+    death.setStartDis(2.5f);
+    EXPECT_THAT(death.toJson(), ::testing::HasSubstr(R"("startDis":2.5)"));
+    death.execute();
+    ASSERT_TRUE(field().isDead());
+    EXPECT_EQ(field().death()->row.get(), &waiting);
+}
+
+TEST_F(BattleTest, AHoldCheckThatIsGivenAnotherTileCompletesThatOne) {
+    ASSERT_TRUE(begin("c2[I],d2[K]"));
+    RowNode& held = *field().table().firstUntouched();
+    ASSERT_EQ(held.getType(), RowType::Accompany);
+    const float now = field().getLastUpdateTime();
+    field().touchCorect(&held, now, held.getLattice(), AcadeTouchCmd::kMidRow);
+
+    CheckAccompanyCmd check(now + (held.getHeight() + 1) / field().speed(), field().table().front());
+    check.setRowNode(held);
+    check.execute();
+    ASSERT_TRUE(held.releaseDistance.has_value()) << "the hold has reached the tile's end";
+    EXPECT_GE(*held.releaseDistance - held.pressDistance, held.getHeight());
+}
+
 TEST_F(BattleTest, TheCheatHoldsALongTileToItsEnd) {
     ASSERT_TRUE(begin("c2[K],c2[I],d2[K]") && play(1));
     RowNode& row = nextTile();
     ASSERT_TRUE(row.isLong());
-    AutoMoveCmd::cheat(row, field().getLastUpdateTime());
+    ASSERT_NE(row.getLattice(), columnBit(0)) << "else the finishing touch's column would tell nothing";
+    const float now = field().getLastUpdateTime();
+    AutoMoveCmd::cheat(row, now);
+
+    // The finishing touch is judged without its column, so only the dump shows which it carries.
+    rapidjson::Document queue;
+    queue.Parse(CmdManager::getInstance().toJson().c_str());
+    const auto& commands = queue["queue"]["cmds"].GetArray();
+    const auto finish = std::ranges::find_if(commands, [](const rapidjson::Value& command) {
+        return command.HasMember("touchType") && command["touchType"].GetInt() == 1;
+    });
+    ASSERT_NE(finish, commands.end());
+    EXPECT_EQ((*finish)["Lattice"].GetInt(), columnBit(0));
+    EXPECT_FLOAT_EQ((*finish)["exeTime"].GetFloat(), now + row.getHeight() / field().baseSpeed());
     ASSERT_TRUE(until([&row] { return row.releaseDistance.has_value(); }, "the finishing touch"));
     EXPECT_FALSE(field().isDead());
     EXPECT_EQ(state().score, 1 + static_cast<int>(row.getHeight()) + 1) << "a full hold earns a row more";
@@ -221,7 +271,16 @@ TEST_F(BattleTest, ALateSecondTapSplitsADoubleTileButScoresInFull) {
     EXPECT_EQ(state().score, 4);
 }
 
-TEST_F(BattleTest, ASecondTapAsTheFirstHalfFallsDueStillCountsAsTogetherAndSoundsEachHalfOnce) {
+/// Whether the queue, where the first half falls due, goes before the second tap of the same moment.
+enum class PairOrder { QueueFirst, TapFirst };
+
+void PrintTo(PairOrder order, std::ostream* out) {
+    *out << (order == PairOrder::QueueFirst ? "QueueFirst" : "TapFirst");
+}
+
+class PairTapTest : public BattleTest, public ::testing::WithParamInterface<PairOrder> {};
+
+TEST_P(PairTapTest, ASecondTapAsTheFirstHalfFallsDueStillCountsAsTogetherAndSoundsEachHalfOnce) {
     ASSERT_TRUE(begin("5<c2[L],e2[L]>,d2[K]"));
     RowNode& row = nextTile();
     const int left = row.getLattice() & -row.getLattice();
@@ -235,13 +294,19 @@ TEST_F(BattleTest, ASecondTapAsTheFirstHalfFallsDueStillCountsAsTogetherAndSound
     const float second = first + kTogether;
     const int score = state().score;
     field().touchCorect(&row, first, left, AcadeTouchCmd::kMidRow);
-    CmdManager::getInstance().update(second);
+    if (GetParam() == PairOrder::QueueFirst) {
+        CmdManager::getInstance().update(second);
+    }
     field().touchCorect(&row, second, row.getLattice() - left, AcadeTouchCmd::kMidRow);
-    ASSERT_TRUE(frames(1));
+    CmdManager::getInstance().update(second);
+    // Sounded together, the second half follows the first by the length of its cell.
+    ASSERT_TRUE(seconds(0.5));
     EXPECT_THAT(notesHeard(), ElementsAre("c2", "e2"));
     EXPECT_TRUE(row.getIsTouched());
     EXPECT_EQ(state().score, score + 4);
 }
+
+INSTANTIATE_TEST_SUITE_P(Orders, PairTapTest, ::testing::Values(PairOrder::QueueFirst, PairOrder::TapFirst));
 
 TEST_F(BattleTest, ABigTileSlowsTheBoardUntilItsLastTap) {
     ASSERT_TRUE(begin("3<c2[L],d2[L],e2[L],f2[L]>,d2[K]"));
@@ -348,6 +413,37 @@ TEST_F(BattleTest, APauseBeforeTheBonusStageWaitsAtItsFirstReward) {
     EXPECT_EQ(field().state(), RunState::Aligned);
     ASSERT_TRUE(play(1));
     EXPECT_FALSE(field().inBonusStage());
+}
+
+TEST_F(BattleTest, TheBonusStageKeepsTheGroundOfTheSong) {
+    ASSERT_TRUE(begin(FixtureSong{.sections = {{FixtureSong::plainTiles(8)}}, .bonusRows = 4}));
+    const engine::Node* const ground = find("loop_bg_0");
+    ASSERT_NE(ground, nullptr);
+    using Shown = std::vector<std::pair<std::string, int>>;
+    const auto shown = [grounds = ground->parent()] {
+        Shown visible;
+        for (const auto& child : grounds->children()) {
+            if (child->visible()) {
+                visible.emplace_back(child->name(), child->opacity());
+            }
+        }
+        return visible;
+    };
+    const Shown before = shown();
+
+    ASSERT_TRUE(play(8));
+    bool began = false;
+    Shown during = before;
+    ASSERT_TRUE(until(
+        [&] {
+            began |= field().inBonusStage();
+            if (during == before) {
+                during = shown();
+            }
+            return began && !field().inBonusStage();
+        },
+        "the end of the bonus stage"));
+    EXPECT_EQ(during, before);
 }
 
 TEST_F(BattleTest, UnplayableSectionsAreLeftOutAndSilentOnesCounted) {

@@ -20,6 +20,8 @@ public:
     /// Neither may be asked of an empty heap.
     const BaseTimeCmd& top() const { return *m_entries.front(); }
     std::shared_ptr<BaseTimeCmd> pop();
+    /// In the heap's own order, not by time.
+    const std::vector<std::shared_ptr<BaseTimeCmd>>& entries() const { return m_entries; }
 
 private:
     bool isEarlier(std::size_t one, std::size_t other) const;

@@ -1,5 +1,6 @@
 #include "battle/commands/CmdManager.h"
 
+#include "battle/DumpWriter.h"
 #include "battle/model/BattleField.h"
 
 #include <algorithm>
@@ -34,6 +35,14 @@ void CmdManager::SetDropCmd(CmdType slot, std::shared_ptr<BaseTimeCmd> command) 
 void CmdManager::reset() {
     m_heap.clear();
     m_slots = {};
+}
+
+std::string CmdManager::toJson() const {
+    return DumpWriter::dump("queue", *this);
+}
+
+void CmdManager::toJsonValue(DumpWriter& writer) const {
+    writer.list("cmds", m_heap.entries());
 }
 
 } // namespace melorune

@@ -28,6 +28,10 @@ public:
 
     void reset();
 
+    /// Every queued command, for debugging.
+    std::string toJson() const;
+    void toJsonValue(DumpWriter& writer) const;
+
 private:
     static constexpr std::size_t kCapacity = 100;
     static constexpr std::size_t kSlotCount = static_cast<std::size_t>(CmdType::Loop) + 1;

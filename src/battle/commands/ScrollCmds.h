@@ -40,6 +40,10 @@ public:
     void execute() override;
     void toJsonValue(DumpWriter& writer) const override;
 
+    void setStartDis(float startDistance) { m_startDistance = startDistance; }
+    /// Watches that tile in place of the one before.
+    void setRowNode(RowNode& row);
+
 protected:
     const char* className() const override { return "LongDeadCmd"; }
 

@@ -15,6 +15,8 @@ public:
 
 protected:
     RowNode& row() const { return *m_row; }
+    /// Follows that row in place of the one before.
+    void setRowNode(RowNode& row);
 
 private:
     std::shared_ptr<RowNode> m_row;
@@ -81,6 +83,7 @@ protected:
 class CheckAccompanyCmd : public RowCmd {
 public:
     using RowCmd::RowCmd;
+    using RowCmd::setRowNode;
     void execute() override;
 
 protected:

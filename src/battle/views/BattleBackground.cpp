@@ -20,7 +20,6 @@ struct Ground {
 };
 constexpr std::array kGrounds{Ground{"loop_bg_0", 0, 0}, Ground{"loop_bg_1", 1, 121},
                               Ground{"loop_bg_2", 131, 251}};
-constexpr std::string_view kBonusGround = "bonus_bg";
 constexpr std::string_view kSectionPicture = "loop_bg";
 
 constexpr float kFadeSeconds = 1;
@@ -56,12 +55,12 @@ void BattleBackground::freeze() {
 
 void BattleBackground::checkBGAnimation() {
     const BackgroundTaskNode* const task = field().getLastTask();
-    if (task && m_grounds) {
-        if (task->type == BGAnimationType::Loop) {
-            showNextGround(task->animationId);
-        } else if (task->type != BGAnimationType::Transition) {
-            fade(kBonusGround, task->type == BGAnimationType::BonusBegins);
-        }
+    if (!task) {
+        return;
+    }
+    // Only the grounds of the sections change; the bridges and the stages leave the ground as it is.
+    if (task->type == BGAnimationType::Loop && m_grounds) {
+        showNextGround(task->animationId);
     }
     field().popLastTask();
 }

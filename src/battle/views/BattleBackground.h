@@ -11,8 +11,8 @@ class Layout;
 
 namespace melorune {
 
-/// The ground behind the board: it changes with the first sections, glows in the bonus stage and deepens as
-/// the player taps faster. It is a still picture on a low-end device and for a song without an animation.
+/// The ground behind the board: it changes with the first sections and deepens as the player taps faster. It
+/// is a still picture on a low-end device and for a song without an animation.
 class BattleBackground : public BattleLayer {
 public:
     BattleBackground();

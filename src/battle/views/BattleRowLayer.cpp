@@ -3,6 +3,7 @@
 #include "battle/model/BattleField.h"
 #include "battle/views/RewardLayer.h"
 #include "engine/actions/Actions.h"
+#include "engine/scene/Fill.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/NineSlice.h"
 
@@ -27,13 +28,26 @@ constexpr float kColourChangeShare = 0.3f;
 constexpr float kColourLow = 128;
 constexpr float kColourSpan = 127;
 
+constexpr int kShadedCellOpacity = 128;
+
 } // namespace
 
 BattleRowLayer::BattleRowLayer(RowType kind)
-    : m_kind(kind), m_tiles(add<engine::Node>()), m_missMark(add<engine::NineSlice>()) {
+    : m_kind(kind), m_cells(addCells()), m_tiles(add<engine::Node>()), m_missMark(add<engine::NineSlice>()) {
     for (std::size_t count = 0; count < kMostRewards; ++count) {
         m_rewards.push_back(add<RewardLayer>());
     }
+}
+
+std::array<engine::Fill*, kColumns> BattleRowLayer::addCells() {
+    std::array<engine::Fill*, kColumns> cells{};
+    for (int column = 0; column < kColumns; ++column) {
+        cells[column] = add<engine::Fill>(engine::kWhite, cellSize());
+        cells[column]->setAnchor({0, 0});
+        cells[column]->setX(static_cast<float>(column) * cellSize().width);
+        cells[column]->setVisible(false);
+    }
+    return cells;
 }
 
 void BattleRowLayer::bindBattleNode(RowNode& row) {
@@ -83,6 +97,12 @@ engine::Color BattleRowLayer::getRightColor() const {
     }
     return rows <= kCyanUpTo ? engine::Color{rising, falling, falling}
                              : engine::Color{rising, rising, falling};
+}
+
+void BattleRowLayer::setupBlockOpaOdd(bool odd) {
+    for (int column = 0; column < kColumns; ++column) {
+        m_cells[column]->setOpacity((column % 2 == 1) == odd ? engine::kOpaque : kShadedCellOpacity);
+    }
 }
 
 void BattleRowLayer::setRewards(std::vector<engine::Ref<engine::Sprite>>& pool) {

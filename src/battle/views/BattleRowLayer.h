@@ -4,7 +4,10 @@
 #include "battle/views/BattleLayer.h"
 #include "battle/views/RowDecorations.h"
 
+#include <array>
+
 namespace engine {
+class Fill;
 class Label;
 class NineSlice;
 class Sprite;
@@ -32,6 +35,8 @@ public:
 
     /// The colour of a tall tile: green, cyan or blue by its height, turning grey as it is held.
     engine::Color getRightColor() const;
+    /// Shades every other cell of the row: the odd columns stay full when `odd`, else the even ones.
+    void setupBlockOpaOdd(bool odd);
 
     // The board may keep the pieces of all its rows and lend them to the views in turn.
 
@@ -59,9 +64,13 @@ protected:
 private:
     static constexpr std::size_t kMostRewards = 3;
 
+    std::array<engine::Fill*, kColumns> addCells();
+
     RowType m_kind;
     std::shared_ptr<RowNode> m_row;
     float m_displayTime = 0;
+    /// White cells behind the columns, which nothing shows.
+    std::array<engine::Fill*, kColumns> m_cells;
     engine::Node* m_tiles;
     engine::NineSlice* m_missMark;
     std::vector<RewardLayer*> m_rewards;
