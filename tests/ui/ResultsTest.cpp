@@ -8,6 +8,7 @@
 #include "services/plugins/CEnergyPlugin.h"
 #include "support/PlayerTest.h"
 #include "ui/UIBase.h"
+#include "ui/screens/play/ResultTopBar.h"
 
 namespace melorune {
 namespace {
@@ -189,6 +190,27 @@ TEST_F(ResultsTest, TheResultPagesShowTheBalanceWithTheGoldOfTheRunAtOnce) {
         EXPECT_NE(seek<engine::Label>("reward_num", page).text(), "0");
         EXPECT_EQ(seek<engine::Label>("text_coin", page).text(), std::to_string(state().gold));
     }
+}
+
+TEST_F(ResultsTest, AFlightOfCoinsCountsOneOnItsFirstArrivalAndEndsOnTheBalance) {
+    ASSERT_TRUE(begin({.gold = 40}) && playToResult(1, 10) && seconds(3));
+    engine::Node* bar = &seek("text_coin");
+    while (bar != nullptr && dynamic_cast<ResultTopBar*>(bar) == nullptr) {
+        bar = bar->parent();
+    }
+    ASSERT_NE(bar, nullptr);
+    const std::string balance = std::to_string(state().gold);
+    const std::string oneMore = std::to_string(state().gold + 1);
+    static_cast<ResultTopBar*>(bar)->runCoinAnimate(3, {320, 600});
+    std::vector<std::string> shown;
+    for (int frame = 0; frame < 180; ++frame) {
+        ASSERT_TRUE(frames(1));
+        const std::string text = seek<engine::Label>("text_coin").text();
+        if (shown.empty() || shown.back() != text) {
+            shown.push_back(text);
+        }
+    }
+    EXPECT_THAT(shown, ::testing::ElementsAre(balance, oneMore, balance));
 }
 
 TEST_F(ResultsTest, TheExperienceBarClimbsWithoutSparks) {

@@ -7,6 +7,7 @@
 #include "services/plugins/CEconomyPlugin.h"
 #include "services/plugins/CEnergyPlugin.h"
 #include "services/plugins/CExpPlugin.h"
+#include "ui/RiseIconsLayer.h"
 #include "ui/Sounds.h"
 #include "ui/UIManager.h"
 #include "ui/screens/home/StoreButtons.h"
@@ -60,8 +61,26 @@ void ResultTopBar::infoButtonOn(const std::function<bool()>& enabled) {
     bind("Button_level", [] { UIManager::instance().Push(eUI::StoreLevel); });
 }
 
+void ResultTopBar::runCoinAnimate(int count, engine::Vec2 from) {
+    if (count < 1) {
+        return;
+    }
+    const auto flight = engine::make<RiseIconsLayer>(
+        toLocal(from), toLocal(node("icon_coin_3").worldBox().center()), "icon_coin.png", count);
+    flight->iconArrivedCallback = [this, before = plugin<CEconomyPlugin>().GetCurGold()] {
+        timelineOf("passdialog_coinNode").play("bump");
+        showNumber("text_coin", before + 1);
+    };
+    flight->flightEndCallback = [this] { showNumber("text_coin", plugin<CEconomyPlugin>().GetCurGold()); };
+    addChild(flight, RiseIconsLayer::kZOrder);
+}
+
 void ResultTopBar::showInfo() {
-    showNumber("text_coin", plugin<CEconomyPlugin>().GetCurGold());
+    // Written only when it changes, so that what a flight of coins shows stands until then.
+    if (const int gold = plugin<CEconomyPlugin>().GetCurGold(); gold != m_shownGold) {
+        m_shownGold = gold;
+        showNumber("text_coin", gold);
+    }
     showNumber("text_diamond", plugin<CEconomyPlugin>().GetCurDiamond());
     showNumber("text_life_num", std::max(plugin<CEnergyPlugin>().lives() - m_livesSpent, 0));
     showNumber("textlevel_8", m_shownLevel);
