@@ -101,9 +101,9 @@ TEST_F(HallCardsTest, TheCrowdSwingsAHundredthAroundItsBaseWithItsTopAtTheFiftyN
         EXPECT_EQ(HallCard::getOnlineNumber(kBase, kPeriodStart + second), crowd) << second;
     }
 
-    std::vector<int> period;
+    std::vector<int> period(kPeriod);
     for (int second = 0; second < kPeriod; ++second) {
-        period.push_back(HallCard::getOnlineNumber(kBase, kPeriodStart + second));
+        period[second] = HallCard::getOnlineNumber(kBase, kPeriodStart + second);
     }
     EXPECT_EQ(std::ranges::max_element(period) - period.begin(), kTop);
     EXPECT_EQ(std::ranges::count(period, kTopCrowd), 1);
