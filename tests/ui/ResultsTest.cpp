@@ -193,6 +193,9 @@ TEST_F(ResultsTest, TheResultPagesShowTheBalanceWithTheGoldOfTheRunAtOnce) {
 }
 
 TEST_F(ResultsTest, AFlightOfCoinsCountsOneOnItsFirstArrivalAndEndsOnTheBalance) {
+    constexpr int kCoins = 3;
+    constexpr engine::Vec2 kFrom{320, 600};
+    constexpr int kFramesOfTheFlight = 180;
     ASSERT_TRUE(begin({.gold = 40}) && playToResult(1, 10) && seconds(3));
     engine::Node* bar = &seek("text_coin");
     while (bar != nullptr && dynamic_cast<ResultTopBar*>(bar) == nullptr) {
@@ -201,9 +204,9 @@ TEST_F(ResultsTest, AFlightOfCoinsCountsOneOnItsFirstArrivalAndEndsOnTheBalance)
     ASSERT_NE(bar, nullptr);
     const std::string balance = std::to_string(state().gold);
     const std::string oneMore = std::to_string(state().gold + 1);
-    static_cast<ResultTopBar*>(bar)->runCoinAnimate(3, {320, 600});
+    static_cast<ResultTopBar*>(bar)->runCoinAnimate(kCoins, kFrom);
     std::vector<std::string> shown;
-    for (int frame = 0; frame < 180; ++frame) {
+    for (int frame = 0; frame < kFramesOfTheFlight; ++frame) {
         ASSERT_TRUE(frames(1));
         const std::string text = seek<engine::Label>("text_coin").text();
         if (shown.empty() || shown.back() != text) {
