@@ -6,6 +6,7 @@
 #include "engine/io/Files.h"
 #include "engine/scene/Fill.h"
 #include "engine/scene/Label.h"
+#include "engine/scene/Sprite.h"
 #include "support/EngineTest.h"
 
 #include <cstdlib>
@@ -235,8 +236,11 @@ TEST_F(BoardTest, EveryOtherCellOfARowIsShaded) {
         view->setupBlockOpaOdd(odd);
         std::vector<int> shown;
         for (const auto& child : view->children()) {
-            if (dynamic_cast<const engine::Fill*>(child.get())) {
-                shown.push_back(child->opacity());
+            for (const auto& cell : child->children()) {
+                if (const auto* sprite = dynamic_cast<const engine::Sprite*>(cell.get());
+                    sprite && sprite->picture().ends_with("tile_white.png")) {
+                    shown.push_back(sprite->opacity());
+                }
             }
         }
         EXPECT_THAT(shown, ::testing::ElementsAreArray(opacities)) << (odd ? "odd" : "even");

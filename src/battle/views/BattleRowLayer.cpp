@@ -3,9 +3,9 @@
 #include "battle/model/BattleField.h"
 #include "battle/views/RewardLayer.h"
 #include "engine/actions/Actions.h"
-#include "engine/scene/Fill.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/NineSlice.h"
+#include "engine/scene/Sprite.h"
 
 #include <bit>
 #include <cmath>
@@ -28,6 +28,7 @@ constexpr float kColourChangeShare = 0.3f;
 constexpr float kColourLow = 128;
 constexpr float kColourSpan = 127;
 
+constexpr std::string_view kCellPicture = "res/gameImage/tile_white.png";
 constexpr int kShadedCellOpacity = 128;
 
 } // namespace
@@ -39,12 +40,17 @@ BattleRowLayer::BattleRowLayer(RowType kind)
     }
 }
 
-std::array<engine::Fill*, kColumns> BattleRowLayer::addCells() {
-    std::array<engine::Fill*, kColumns> cells{};
+std::array<engine::Sprite*, kColumns> BattleRowLayer::addCells() {
+    std::array<engine::Sprite*, kColumns> cells{};
     for (int column = 0; column < kColumns; ++column) {
-        cells[column] = add<engine::Fill>(engine::kWhite, cellSize());
+        auto* const holder = add<engine::Node>();
+        holder->setAnchor({0, 0});
+        holder->setX(static_cast<float>(column) * cellSize().width);
+        cells[column] = holder->add<engine::Sprite>(kCellPicture);
+        if (cells[column]->size().width > 0) {
+            cells[column]->setScale(cellSize().width / cells[column]->size().width);
+        }
         cells[column]->setAnchor({0, 0});
-        cells[column]->setX(static_cast<float>(column) * cellSize().width);
         cells[column]->setVisible(false);
     }
     return cells;

@@ -7,7 +7,6 @@
 #include <array>
 
 namespace engine {
-class Fill;
 class Label;
 class NineSlice;
 class Sprite;
@@ -64,13 +63,13 @@ protected:
 private:
     static constexpr std::size_t kMostRewards = 3;
 
-    std::array<engine::Fill*, kColumns> addCells();
+    std::array<engine::Sprite*, kColumns> addCells();
 
     RowType m_kind;
     std::shared_ptr<RowNode> m_row;
     float m_displayTime = 0;
-    /// White cells behind the columns, which nothing shows.
-    std::array<engine::Fill*, kColumns> m_cells;
+    /// White cells behind the columns, each in a holder of its own, which nothing shows.
+    std::array<engine::Sprite*, kColumns> m_cells;
     engine::Node* m_tiles;
     engine::NineSlice* m_missMark;
     std::vector<RewardLayer*> m_rewards;
