@@ -121,10 +121,12 @@ void HallCard::showFigures() {
     showNumber("Text_num_player", online);
     showNumber("Text_numplayer", online);
 
-    // A world best of 0 is a figure like any other: the hall is open, and nobody has set one yet.
+    // A world best of 0 is a figure like any other: the hall is open, and nobody has set one yet. Without
+    // rank data the player's own best is still the least that the world has done.
     const float own = ownBestSpeed();
-    if (const auto world = worldBestSpeed(m_hallId)) {
-        showSpeed("Text_num_world", "Text_world_tile", std::max(*world, own));
+    const auto world = worldBestSpeed(m_hallId);
+    if (world || own > 0) {
+        showSpeed("Text_num_world", "Text_world_tile", std::max(world.value_or(0), own));
     }
     if (m_following.showsOwn) {
         showSpeed("Text_num_you", "Text_you_tile", own);
@@ -132,9 +134,6 @@ void HallCard::showFigures() {
 }
 
 void HallCard::showOwnOrWaiting(bool fadesWaiting) {
-    if (!worldBestSpeed(m_hallId)) {
-        return;
-    }
     const bool played = ownBestSpeed() > 0;
     engine::Node& waiting = node("Text_you_waiting");
     if (fadesWaiting) {
@@ -296,9 +295,7 @@ void ItemHallReplay::updateOnlinePeople() {
 }
 
 void ItemHallReplay::showOwnFaded() {
-    if (worldBestSpeed(hallId())) {
-        node("Text_you_waiting").setOpacity(ownBestSpeed() > 0 ? kClear : engine::kOpaque);
-    }
+    node("Text_you_waiting").setOpacity(ownBestSpeed() > 0 ? kClear : engine::kOpaque);
 }
 
 bool ItemHallUnlocked::init() {
