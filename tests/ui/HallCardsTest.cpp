@@ -102,7 +102,9 @@ TEST_F(HallCardsTest, TheCrowdSwingsAHundredthAroundItsBaseWithItsTopAtTheFiftyN
     constexpr int kTopCrowd = 50'500;
     constexpr std::int64_t kPeriodStart = 1'749'643'200;
     static_assert(kPeriodStart % kPeriod == 0);
-    const std::pair<int, int> crowds[] = {{kTop, kTopCrowd}, {119, 49'500}, {120, 49'501}, {29, 50'000}};
+    // The swing is cut toward zero: at second 2 it is -493.8, which rounding would make -494.
+    const std::pair<int, int> crowds[] = {
+        {kTop, kTopCrowd}, {119, 49'500}, {120, 49'501}, {29, 50'000}, {2, 49'507}};
     for (const auto& [second, crowd] : crowds) {
         EXPECT_EQ(HallCard::getOnlineNumber(kBase, kPeriodStart + second), crowd) << second;
     }
