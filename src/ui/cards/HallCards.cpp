@@ -22,6 +22,8 @@ constexpr std::string_view kChallengeButton = "Button_challenge_view ";
 constexpr std::string_view kFiguresTimer = "figures";
 
 constexpr std::string_view kReplayTimer = "replay figures";
+/// The text of the card of challenges to come and its shadow, which say the same.
+constexpr std::array kExpectTexts{"Text_more_to_expect_hall", "Text_shadow_more_to_expect_hall"};
 constexpr int kClear = 0;
 
 constexpr HallCard::Following kOpenHall{
@@ -321,7 +323,9 @@ bool ItemHallExpect::init() {
     if (!loadCard("card_more_to_expect_hall.csb")) {
         return false;
     }
-    translate("Text_more_to_expect_hall", "More challenges");
+    for (const char* const name : kExpectTexts) {
+        translate(name, "More challenges");
+    }
     return true;
 }
 
