@@ -14,6 +14,7 @@ namespace melorune {
 namespace {
 
 constexpr int kBeginnerHall = 901;
+constexpr const char* kNoRanks = R"({"mode_info":[]})";
 
 class HallCardsTest : public GameTest {
 protected:
@@ -33,7 +34,8 @@ std::string ranksOf(int players, int correct, std::string_view first) {
 }
 
 TEST_F(HallCardsTest, EachCardShowsTheCrowdAndTheWorldBestThatItsRankDataAllow) {
-    // Without rank data the layout's figures stand, and so does its word that the hall is still to be played.
+    // Without rank data the player's best is the least that the world has done. With no best either, the
+    // layout's figures stand, and so does its word that the hall is still to be played.
     struct Case {
         const char* what;
         eUI card;
@@ -44,9 +46,9 @@ TEST_F(HallCardsTest, EachCardShowsTheCrowdAndTheWorldBestThatItsRankDataAllow) 
         bool waiting;
         bool own;
     };
-    const std::string kNoRanks = R"({"mode_info":[]})";
     const Case cases[] = {
         {"open, no rank data", eUI::CardHallStart, kNoRanks, 0, 50'000, "0.000", true, false},
+        {"open, no rank data but a best", eUI::CardHallStart, kNoRanks, 3.294f, 50'000, "3.294", false, true},
         {"open, a crowd below none", eUI::CardHallStart, ranksOf(120, -200, "5.100"), 6.25f, 50'000, "6.250",
          false, true},
         {"open, nobody has a best yet", eUI::CardHallStart, ranksOf(40, 2, "0"), 0, 42, "0.000", true, false},
@@ -55,6 +57,7 @@ TEST_F(HallCardsTest, EachCardShowsTheCrowdAndTheWorldBestThatItsRankDataAllow) 
         {"locked, nobody has a best yet", eUI::CardHallLocked, ranksOf(10, 0, "0"), 0, 10, "0.000", false,
          false},
         {"replayed, no rank data", eUI::CardHallReplay, kNoRanks, 0, 30'000, "1.23456", true, false},
+        {"replayed, no rank data but a best", eUI::CardHallReplay, kNoRanks, 4, 30'000, "4.000", true, true},
         {"replayed, the player ahead", eUI::CardHallReplay, ranksOf(5, 5, "3"), 4, 10, "4.000", true, true},
     };
     ASSERT_TRUE(startAtHome());
@@ -86,6 +89,9 @@ TEST_F(HallCardsTest, EachCardShowsTheCrowdAndTheWorldBestThatItsRankDataAllow) 
         EXPECT_EQ(labelOf(*card, "Text_you_waiting").visibleInTree(), test.waiting);
         EXPECT_EQ(labelOf(*card, "Text_num_you").visibleInTree(), test.own);
         EXPECT_EQ(labelOf(*card, "Text_you_tile").visibleInTree(), test.own);
+        if (test.own) {
+            EXPECT_EQ(labelOf(*card, "Text_num_you").text(), engine::format("%.3f", test.ownBest));
+        }
     }
 }
 
@@ -96,7 +102,9 @@ TEST_F(HallCardsTest, TheCrowdSwingsAHundredthAroundItsBaseWithItsTopAtTheFiftyN
     constexpr int kTopCrowd = 50'500;
     constexpr std::int64_t kPeriodStart = 1'749'643'200;
     static_assert(kPeriodStart % kPeriod == 0);
-    const std::pair<int, int> crowds[] = {{kTop, kTopCrowd}, {119, 49'500}, {120, 49'501}, {29, 50'000}};
+    // The swing is cut toward zero: at second 2 it is -493.8, which rounding would make -494.
+    const std::pair<int, int> crowds[] = {
+        {kTop, kTopCrowd}, {119, 49'500}, {120, 49'501}, {29, 50'000}, {2, 49'507}};
     for (const auto& [second, crowd] : crowds) {
         EXPECT_EQ(HallCard::getOnlineNumber(kBase, kPeriodStart + second), crowd) << second;
     }
@@ -109,19 +117,23 @@ TEST_F(HallCardsTest, TheCrowdSwingsAHundredthAroundItsBaseWithItsTopAtTheFiftyN
     EXPECT_EQ(std::ranges::count(period, kTopCrowd), 1);
 }
 
+// The player's best is known with rank data and without.
 TEST_F(HallCardsTest, AReplayedHallFadesItsWaitingTextOnceThePlayerHasABest) {
     ASSERT_TRUE(startAtHome());
-    plugin<CWorldRankPlugin>().setRankData(ranksOf(5, 5, "3"));
-    logic().GetLevelRecord(kBeginnerHall)->bestSpeed = 4;
-    const auto card = UIManager::instance().createUI(eUI::CardHallReplay);
-    ASSERT_NE(card, nullptr);
-    card->Notify(kBeginnerHall);
-    EXPECT_EQ(labelOf(*card, "Text_num_you").text(), "4.000");
-    EXPECT_EQ(labelOf(*card, "Text_you_waiting").opacity(), 0);
+    for (const std::string& ranks : {ranksOf(5, 5, "3"), std::string(kNoRanks)}) {
+        SCOPED_TRACE(ranks);
+        plugin<CWorldRankPlugin>().setRankData(ranks);
+        logic().GetLevelRecord(kBeginnerHall)->bestSpeed = 4;
+        const auto card = UIManager::instance().createUI(eUI::CardHallReplay);
+        ASSERT_NE(card, nullptr);
+        card->Notify(kBeginnerHall);
+        EXPECT_EQ(labelOf(*card, "Text_num_you").text(), "4.000");
+        EXPECT_EQ(labelOf(*card, "Text_you_waiting").opacity(), 0);
 
-    logic().GetLevelRecord(kBeginnerHall)->bestSpeed = 0;
-    ASSERT_TRUE(seconds(2));
-    EXPECT_EQ(labelOf(*card, "Text_you_waiting").opacity(), engine::kOpaque);
+        logic().GetLevelRecord(kBeginnerHall)->bestSpeed = 0;
+        ASSERT_TRUE(seconds(2));
+        EXPECT_EQ(labelOf(*card, "Text_you_waiting").opacity(), engine::kOpaque);
+    }
 }
 
 TEST_F(HallCardsTest, ANewProfileShowsTheBeginnersWorldBestOfNothingBesideItsCaption) {

@@ -1,4 +1,5 @@
 #include "support/PlayerTest.h"
+#include "ui/text/LanguageManage.h"
 
 namespace melorune {
 namespace {
@@ -22,6 +23,39 @@ TEST_F(MusicTest, TheFirstVisitIsPlacedAMomentLaterAtTheSongPlayedLast) {
         const float end = list->maxOffset().y - list->minOffset().y;
         EXPECT_GT(end, 4 * kRowHeight);
         EXPECT_FLOAT_EQ(list->depth(), depth == kListEnd ? end : depth);
+    }
+}
+
+// In German, where a shadow left with the layout's English would stand out. A shadow lies a little below its
+// text.
+TEST_F(MusicTest, EachClosingCardSaysTheSameInItsTextAndInTheShadowBeneathIt) {
+    struct Case {
+        eUI card;
+        const char* text;
+        const char* shadow;
+        const char* key;
+    };
+    const Case cases[] = {
+        {eUI::CardNoMore, "Text_more_to_expect", "Text_shadow_more_to_expect", "more_song"},
+        {eUI::CardHallExpect, "Text_more_to_expect_hall", "Text_shadow_more_to_expect_hall",
+         "More challenges"},
+    };
+    ASSERT_TRUE(
+        startAtHome([] { CUserData::instance().setLanguageType(static_cast<int>(eLanguage::German)); }));
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.text);
+        const auto card = UIManager::instance().createUI(test.card);
+        ASSERT_NE(card, nullptr);
+        card->Notify(nullptr);
+        const auto* const text = card->find<engine::Label>(test.text);
+        const auto* const shadow = card->find<engine::Label>(test.shadow);
+        ASSERT_NE(text, nullptr);
+        ASSERT_NE(shadow, nullptr);
+        const std::string translation = LanguageManage::getInstance().getlanguageData(test.key);
+        EXPECT_NE(translation, test.key);
+        EXPECT_EQ(text->text(), translation);
+        EXPECT_EQ(shadow->text(), translation);
+        EXPECT_LT(shadow->y(), text->y());
     }
 }
 

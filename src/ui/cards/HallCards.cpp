@@ -22,6 +22,8 @@ constexpr std::string_view kChallengeButton = "Button_challenge_view ";
 constexpr std::string_view kFiguresTimer = "figures";
 
 constexpr std::string_view kReplayTimer = "replay figures";
+/// The text of the card of challenges to come and its shadow, which say the same.
+constexpr std::array kExpectTexts{"Text_more_to_expect_hall", "Text_shadow_more_to_expect_hall"};
 constexpr int kClear = 0;
 
 constexpr HallCard::Following kOpenHall{
@@ -121,10 +123,12 @@ void HallCard::showFigures() {
     showNumber("Text_num_player", online);
     showNumber("Text_numplayer", online);
 
-    // A world best of 0 is a figure like any other: the hall is open, and nobody has set one yet.
+    // A world best of 0 is a figure like any other: the hall is open, and nobody has set one yet. Without
+    // rank data the player's own best is still the least that the world has done.
     const float own = ownBestSpeed();
-    if (const auto world = worldBestSpeed(m_hallId)) {
-        showSpeed("Text_num_world", "Text_world_tile", std::max(*world, own));
+    const auto world = worldBestSpeed(m_hallId);
+    if (world || own > 0) {
+        showSpeed("Text_num_world", "Text_world_tile", std::max(world.value_or(0), own));
     }
     if (m_following.showsOwn) {
         showSpeed("Text_num_you", "Text_you_tile", own);
@@ -132,9 +136,6 @@ void HallCard::showFigures() {
 }
 
 void HallCard::showOwnOrWaiting(bool fadesWaiting) {
-    if (!worldBestSpeed(m_hallId)) {
-        return;
-    }
     const bool played = ownBestSpeed() > 0;
     engine::Node& waiting = node("Text_you_waiting");
     if (fadesWaiting) {
@@ -296,9 +297,7 @@ void ItemHallReplay::updateOnlinePeople() {
 }
 
 void ItemHallReplay::showOwnFaded() {
-    if (worldBestSpeed(hallId())) {
-        node("Text_you_waiting").setOpacity(ownBestSpeed() > 0 ? kClear : engine::kOpaque);
-    }
+    node("Text_you_waiting").setOpacity(ownBestSpeed() > 0 ? kClear : engine::kOpaque);
 }
 
 bool ItemHallUnlocked::init() {
@@ -324,7 +323,9 @@ bool ItemHallExpect::init() {
     if (!loadCard("card_more_to_expect_hall.csb")) {
         return false;
     }
-    translate("Text_more_to_expect_hall", "More challenges");
+    for (const char* const name : kExpectTexts) {
+        translate(name, "More challenges");
+    }
     return true;
 }
 

@@ -43,10 +43,11 @@ protected:
     /// Takes the hall whose figures the card shows, without a timer of its own.
     void bindHall(int hallId, Following following);
     virtual void updateOnlinePeople();
-    /// The people online and, where the hall has rank data, the world's and the player's best.
+    /// The people online, the player's best and the world's, which is never below the player's. Without
+    /// rank data and without a best of the player's the layout's world figure stands.
     void showFigures();
-    /// Shows the player's best, or that the hall is still to be played; not without rank data. A card
-    /// that `fadesWaiting` makes the waiting text clear instead of hiding it.
+    /// Shows the player's best, or that the hall is still to be played. A card that `fadesWaiting` makes
+    /// the waiting text clear instead of hiding it.
     void showOwnOrWaiting(bool fadesWaiting);
     /// Tells the server when the player's best beats the world's.
     void reportNewWorldBest() const;

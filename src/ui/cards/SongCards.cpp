@@ -11,12 +11,16 @@
 #include "ui/screens/home/StoreButtons.h"
 #include "ui/text/LanguageManage.h"
 
+#include <array>
+
 namespace melorune {
 namespace {
 
 constexpr float kOpeningDelay = 0.3f;
 constexpr std::string_view kOpeningTimer = "opening";
 constexpr float kTranslatedNumberDrop = 5;
+/// The closing card's text and its shadow, which say the same.
+constexpr std::array kClosingTexts{"Text_more_to_expect", "Text_shadow_more_to_expect"};
 
 } // namespace
 
@@ -225,7 +229,9 @@ void ItemPlayLockedDiamond::_reportDiamondMusicAction(ShowAction action, SongCar
 
 void ItemPlayNoMore::Notify(Payload /*record*/) {
     setTextFontSize();
-    translate("Text_more_to_expect", "more_song");
+    for (const char* const name : kClosingTexts) {
+        translate(name, "more_song");
+    }
 }
 
 bool ItemBackBtn::init() {
