@@ -27,18 +27,12 @@ protected:
 
     static std::vector<std::string> shownButtonGroups() {
         std::vector<std::string> shown;
-        for (const auto& group : seek("buttonGroups").children()) {
+        for (const auto& group : require(eUI::Success, "buttonGroups").children()) {
             if (group->visible()) {
                 shown.push_back(group->name());
             }
         }
         return shown;
-    }
-
-    /// A node of that open screen, by default the song's result page, shown or not.
-    template <typename T = engine::Node>
-    static T& seek(std::string_view name, eUI screen = eUI::Success) {
-        return require<T>(screen, name);
     }
 };
 
@@ -132,7 +126,7 @@ TEST_F(ResultsTest, TheLastSongPassedWithAShareLeadsOnAndSaysThatNoneFollows) {
         EXPECT_THAT(shownButtonGroups(), ::testing::ElementsAre("buttongroup_next", "buttongroup_share_back"))
             << lives;
         ASSERT_TRUE(press("next") && frames(2)) << lives;
-        EXPECT_TRUE(seek<engine::Particles>("partical_life").particleCount() > 0) << lives;
+        EXPECT_TRUE(require<engine::Particles>(eUI::Success, "partical_life").particleCount() > 0) << lives;
         EXPECT_FALSE(shows("The Last")) << lives;
         ASSERT_TRUE(seconds(1));
         const auto box = texts();
@@ -187,8 +181,8 @@ TEST_F(ResultsTest, TheResultPagesShowTheBalanceWithTheGoldOfTheRunAtOnce) {
     ASSERT_TRUE(begin());
     for (const auto& [page, run] : runs) {
         ASSERT_TRUE(run() && frames(1));
-        EXPECT_NE(seek<engine::Label>("reward_num", page).text(), "0");
-        EXPECT_EQ(seek<engine::Label>("text_coin", page).text(), std::to_string(state().gold));
+        EXPECT_NE(require<engine::Label>(page, "reward_num").text(), "0");
+        EXPECT_EQ(require<engine::Label>(page, "text_coin").text(), std::to_string(state().gold));
     }
 }
 
@@ -197,7 +191,7 @@ TEST_F(ResultsTest, AFlightOfCoinsCountsOneOnItsFirstArrivalAndEndsOnTheBalance)
     constexpr engine::Vec2 kFrom{320, 600};
     constexpr int kFramesOfTheFlight = 180;
     ASSERT_TRUE(begin({.gold = 40}) && playToResult(1, 10) && seconds(3));
-    engine::Node* bar = &seek("text_coin");
+    engine::Node* bar = &require(eUI::Success, "text_coin");
     while (bar != nullptr && dynamic_cast<ResultTopBar*>(bar) == nullptr) {
         bar = bar->parent();
     }
@@ -208,7 +202,7 @@ TEST_F(ResultsTest, AFlightOfCoinsCountsOneOnItsFirstArrivalAndEndsOnTheBalance)
     std::vector<std::string> shown;
     for (int frame = 0; frame < kFramesOfTheFlight; ++frame) {
         ASSERT_TRUE(frames(1));
-        const std::string text = seek<engine::Label>("text_coin").text();
+        const std::string text = require<engine::Label>(eUI::Success, "text_coin").text();
         if (shown.empty() || shown.back() != text) {
             shown.push_back(text);
         }
@@ -219,12 +213,14 @@ TEST_F(ResultsTest, AFlightOfCoinsCountsOneOnItsFirstArrivalAndEndsOnTheBalance)
 TEST_F(ResultsTest, TheExperienceBarClimbsWithoutSparks) {
     ASSERT_TRUE(startAtHome([] { CUserData::instance().setCurrentEx(45); }));
     ASSERT_TRUE(playToResult(1, 60));
+    const auto shownLevel = [] { return require<engine::Label>(eUI::Success, "textlevel_8").text(); };
     bool sparkled = false;
-    for (int frame = 0; frame < 120 && seek<engine::Label>("textlevel_8").text() != "2"; ++frame) {
+    for (int frame = 0; frame < 120 && shownLevel() != "2"; ++frame) {
         ASSERT_TRUE(frames(1));
-        sparkled = sparkled || seek<engine::Particles>("parical_levelup").particleCount() > 0;
+        sparkled =
+            sparkled || require<engine::Particles>(eUI::Success, "parical_levelup").particleCount() > 0;
     }
-    EXPECT_EQ(seek<engine::Label>("textlevel_8").text(), "2");
+    EXPECT_EQ(shownLevel(), "2");
     EXPECT_FALSE(sparkled);
 }
 
@@ -242,13 +238,15 @@ TEST_F(ResultsTest, SharingShowsItsGiftOnlyWhereAShareWithFriendsCanEarnIt) {
         ASSERT_TRUE(start() && open(eUI::Success));
         for (const char* mark : {"node_share_icon_gift_again", "node_share_icon_gift_back",
                                  "node_share_icon_gift_next", "share_icon_gift"}) {
-            EXPECT_EQ(seek(mark).visible(), gift) << mark << hasWeChat;
+            EXPECT_EQ(require(eUI::Success, mark).visible(), gift) << mark << hasWeChat;
         }
         const char* const plain = "result_icon_large_share.png";
-        EXPECT_EQ(seek<engine::Sprite>("result_icon_large_share_hall").picture() == plain, !gift);
+        EXPECT_EQ(require<engine::Sprite>(eUI::Success, "result_icon_large_share_hall").picture() == plain,
+                  !gift);
         ASSERT_TRUE(open(eUI::HallPass));
-        EXPECT_EQ(seek("share_icon_gift", eUI::HallPass).visible(), gift) << hasWeChat;
-        EXPECT_EQ(seek<engine::Sprite>("result_icon_large_share", eUI::HallPass).picture() == plain, !gift);
+        EXPECT_EQ(require(eUI::HallPass, "share_icon_gift").visible(), gift) << hasWeChat;
+        EXPECT_EQ(require<engine::Sprite>(eUI::HallPass, "result_icon_large_share").picture() == plain,
+                  !gift);
         stop();
     }
 }
@@ -273,7 +271,7 @@ TEST_F(ResultsTest, TheOlderSongPagePraisesOnlyANewStarAndTheHighestOne) {
         }
         UIManager::instance().open(eUI::ResultLevelUp, run);
         ASSERT_TRUE(frames(1));
-        EXPECT_EQ(seek<engine::Label>("Text_good", eUI::ResultLevelUp).text(), praise) << grade;
+        EXPECT_EQ(require<engine::Label>(eUI::ResultLevelUp, "Text_good").text(), praise) << grade;
         UIManager::instance().Pop(eUI::ResultLevelUp, false);
         ASSERT_TRUE(frames(1));
     }
