@@ -172,6 +172,45 @@ TEST_F(ResultsTest, TheThirdCrownBringsTheNextButtonToTheLastSong) {
     }
 }
 
+TEST_F(ResultsTest, TheThirdCrownNeitherDoublesNorHidesTheButtonsOfASharedPage) {
+    // Both pages offer a share: the first song's leads on to the second, the last song's to the word that
+    // none follows.
+    constexpr int kLastSong = 803;
+    constexpr int kTilesToTheThirdCrown = 1260;
+    constexpr int kFramesWatched = 120;
+    constexpr int kFramesASample = 4;
+    for (const int levelId : {1, kLastSong}) {
+        const TempFolder fresh;
+        config().profile = fresh.path();
+        ASSERT_TRUE(begin() && level(levelId) && play(kTilesToTheThirdCrown) && wrong() && back() &&
+                    until(eUI::Success))
+            << levelId;
+        ASSERT_EQ(state().grade, kHighestGrade) << levelId;
+        std::vector<int> doubled;
+        std::vector<int> bare;
+        bool nextShown = false;
+        bool backShown = false;
+        for (int frame = 0; frame <= kFramesWatched; frame += kFramesASample) {
+            const auto shown = texts();
+            const auto nexts = std::ranges::count(shown, std::string("Next song"), &Text::text);
+            const auto backs = std::ranges::count(shown, std::string("Back"), &Text::text);
+            nextShown = nextShown || nexts > 0;
+            backShown = backShown || backs > 0;
+            if (nextShown && nexts != 1) {
+                doubled.push_back(frame);
+            }
+            if (backShown && backs == 0) {
+                bare.push_back(frame);
+            }
+            ASSERT_TRUE(frames(kFramesASample));
+        }
+        EXPECT_TRUE(nextShown && backShown) << levelId;
+        EXPECT_THAT(doubled, ::testing::IsEmpty()) << "frames without exactly one next button, " << levelId;
+        EXPECT_THAT(bare, ::testing::IsEmpty()) << "frames that have lost the back button, " << levelId;
+        stop();
+    }
+}
+
 TEST_F(ResultsTest, TheResultPagesShowTheBalanceWithTheGoldOfTheRunAtOnce) {
     const std::pair<eUI, std::function<bool()>> runs[] = {
         {eUI::Success, [this] { return playToResult(1, 10); }},
