@@ -5,6 +5,7 @@
 #include "engine/io/Files.h"
 #include "engine/scene/Particles.h"
 #include "engine/scene/Sprite.h"
+#include "rig/Sandbox.h"
 #include "services/plugins/CEnergyPlugin.h"
 #include "support/PlayerTest.h"
 #include "ui/UIBase.h"
@@ -209,6 +210,23 @@ TEST_F(ResultsTest, TheThirdCrownNeitherDoublesNorHidesTheButtonsOfASharedPage) 
         EXPECT_THAT(bare, ::testing::IsEmpty()) << "frames that have lost the back button, " << levelId;
         stop();
     }
+}
+
+TEST_F(ResultsTest, AGroupShownAloneLeavesANamelessNodeBesideTheGroupsHidden) {
+    // The page's own layout, with a hidden node of no name, such as a divider, among its button groups.
+    const std::string page = engine::readFile(builtAssets() / "res/UI/nomal_pass.csb").value_or("");
+    constexpr std::string_view kGroups = R"("name": "buttonGroups", "at": ["50%", 0], "children": [)";
+    const auto groups = page.find(kGroups);
+    ASSERT_NE(groups, std::string::npos);
+    writeAsset("res/UI/nomal_pass.csb",
+               std::string(page).insert(groups + kGroups.size(), R"({"visible": false},)"));
+    ASSERT_TRUE(begin());
+    CLevelRecord run;
+    run.levelId = 1;
+    run.songName = "Twinkle, Twinkle, Little Star";
+    UIManager::instance().open(eUI::Success, run);
+    ASSERT_TRUE(frames(1));
+    EXPECT_THAT(shownButtonGroups(), ::testing::ElementsAre("buttongroup_again"));
 }
 
 TEST_F(ResultsTest, TheResultPagesShowTheBalanceWithTheGoldOfTheRunAtOnce) {

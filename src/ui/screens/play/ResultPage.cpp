@@ -93,7 +93,8 @@ void ResultPage::waitFor(float seconds, std::function<void()> action) {
 
 void ResultPage::showButtonGroup(std::string_view name, std::string_view alongside) {
     for (const auto& group : node("buttonGroups").children()) {
-        group->setVisible(group->name() == name || group->name() == alongside);
+        // A nameless node among the groups, such as a divider, is no group.
+        group->setVisible(group->name() == name || (!alongside.empty() && group->name() == alongside));
     }
     timelineOf(name).play();
 }
