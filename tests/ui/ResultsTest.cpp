@@ -5,6 +5,7 @@
 #include "engine/io/Files.h"
 #include "engine/scene/Particles.h"
 #include "engine/scene/Sprite.h"
+#include "rig/Sandbox.h"
 #include "services/plugins/CEnergyPlugin.h"
 #include "support/PlayerTest.h"
 #include "ui/UIBase.h"
@@ -27,18 +28,12 @@ protected:
 
     static std::vector<std::string> shownButtonGroups() {
         std::vector<std::string> shown;
-        for (const auto& group : seek("buttonGroups").children()) {
+        for (const auto& group : require(eUI::Success, "buttonGroups").children()) {
             if (group->visible()) {
                 shown.push_back(group->name());
             }
         }
         return shown;
-    }
-
-    /// A node of that open screen, by default the song's result page, shown or not.
-    template <typename T = engine::Node>
-    static T& seek(std::string_view name, eUI screen = eUI::Success) {
-        return require<T>(screen, name);
     }
 };
 
@@ -132,7 +127,7 @@ TEST_F(ResultsTest, TheLastSongPassedWithAShareLeadsOnAndSaysThatNoneFollows) {
         EXPECT_THAT(shownButtonGroups(), ::testing::ElementsAre("buttongroup_next", "buttongroup_share_back"))
             << lives;
         ASSERT_TRUE(press("next") && frames(2)) << lives;
-        EXPECT_TRUE(seek<engine::Particles>("partical_life").particleCount() > 0) << lives;
+        EXPECT_TRUE(require<engine::Particles>(eUI::Success, "partical_life").particleCount() > 0) << lives;
         EXPECT_FALSE(shows("The Last")) << lives;
         ASSERT_TRUE(seconds(1));
         const auto box = texts();
@@ -178,6 +173,62 @@ TEST_F(ResultsTest, TheThirdCrownBringsTheNextButtonToTheLastSong) {
     }
 }
 
+TEST_F(ResultsTest, TheThirdCrownNeitherDoublesNorHidesTheButtonsOfASharedPage) {
+    // Both pages offer a share: the first song's leads on to the second, the last song's to the word that
+    // none follows.
+    constexpr int kLastSong = 803;
+    constexpr int kTilesToTheThirdCrown = 1260;
+    constexpr int kFramesWatched = 120;
+    constexpr int kFramesASample = 4;
+    for (const int levelId : {1, kLastSong}) {
+        const TempFolder fresh;
+        config().profile = fresh.path();
+        ASSERT_TRUE(begin() && level(levelId) && play(kTilesToTheThirdCrown) && wrong() && back() &&
+                    until(eUI::Success))
+            << levelId;
+        ASSERT_EQ(state().grade, kHighestGrade) << levelId;
+        std::vector<int> doubled;
+        std::vector<int> bare;
+        bool nextShown = false;
+        bool backShown = false;
+        for (int frame = 0; frame <= kFramesWatched; frame += kFramesASample) {
+            const auto shown = texts();
+            const auto nexts = std::ranges::count(shown, std::string("Next song"), &Text::text);
+            const auto backs = std::ranges::count(shown, std::string("Back"), &Text::text);
+            nextShown = nextShown || nexts > 0;
+            backShown = backShown || backs > 0;
+            if (nextShown && nexts != 1) {
+                doubled.push_back(frame);
+            }
+            if (backShown && backs == 0) {
+                bare.push_back(frame);
+            }
+            ASSERT_TRUE(frames(kFramesASample));
+        }
+        EXPECT_TRUE(nextShown && backShown) << levelId;
+        EXPECT_THAT(doubled, ::testing::IsEmpty()) << "frames without exactly one next button, " << levelId;
+        EXPECT_THAT(bare, ::testing::IsEmpty()) << "frames that have lost the back button, " << levelId;
+        stop();
+    }
+}
+
+TEST_F(ResultsTest, AGroupShownAloneLeavesANamelessNodeBesideTheGroupsHidden) {
+    // The page's own layout, with a hidden node of no name, such as a divider, among its button groups.
+    const std::string page = engine::readFile(builtAssets() / "res/UI/nomal_pass.csb").value_or("");
+    constexpr std::string_view kGroups = R"("name": "buttonGroups", "at": ["50%", 0], "children": [)";
+    const auto groups = page.find(kGroups);
+    ASSERT_NE(groups, std::string::npos);
+    writeAsset("res/UI/nomal_pass.csb",
+               std::string(page).insert(groups + kGroups.size(), R"({"visible": false},)"));
+    ASSERT_TRUE(begin());
+    CLevelRecord run;
+    run.levelId = 1;
+    run.songName = "Twinkle, Twinkle, Little Star";
+    UIManager::instance().open(eUI::Success, run);
+    ASSERT_TRUE(frames(1));
+    EXPECT_THAT(shownButtonGroups(), ::testing::ElementsAre("buttongroup_again"));
+}
+
 TEST_F(ResultsTest, TheResultPagesShowTheBalanceWithTheGoldOfTheRunAtOnce) {
     const std::pair<eUI, std::function<bool()>> runs[] = {
         {eUI::Success, [this] { return playToResult(1, 10); }},
@@ -187,8 +238,8 @@ TEST_F(ResultsTest, TheResultPagesShowTheBalanceWithTheGoldOfTheRunAtOnce) {
     ASSERT_TRUE(begin());
     for (const auto& [page, run] : runs) {
         ASSERT_TRUE(run() && frames(1));
-        EXPECT_NE(seek<engine::Label>("reward_num", page).text(), "0");
-        EXPECT_EQ(seek<engine::Label>("text_coin", page).text(), std::to_string(state().gold));
+        EXPECT_NE(require<engine::Label>(page, "reward_num").text(), "0");
+        EXPECT_EQ(require<engine::Label>(page, "text_coin").text(), std::to_string(state().gold));
     }
 }
 
@@ -197,7 +248,7 @@ TEST_F(ResultsTest, AFlightOfCoinsCountsOneOnItsFirstArrivalAndEndsOnTheBalance)
     constexpr engine::Vec2 kFrom{320, 600};
     constexpr int kFramesOfTheFlight = 180;
     ASSERT_TRUE(begin({.gold = 40}) && playToResult(1, 10) && seconds(3));
-    engine::Node* bar = &seek("text_coin");
+    engine::Node* bar = &require(eUI::Success, "text_coin");
     while (bar != nullptr && dynamic_cast<ResultTopBar*>(bar) == nullptr) {
         bar = bar->parent();
     }
@@ -208,7 +259,7 @@ TEST_F(ResultsTest, AFlightOfCoinsCountsOneOnItsFirstArrivalAndEndsOnTheBalance)
     std::vector<std::string> shown;
     for (int frame = 0; frame < kFramesOfTheFlight; ++frame) {
         ASSERT_TRUE(frames(1));
-        const std::string text = seek<engine::Label>("text_coin").text();
+        const std::string text = require<engine::Label>(eUI::Success, "text_coin").text();
         if (shown.empty() || shown.back() != text) {
             shown.push_back(text);
         }
@@ -219,12 +270,14 @@ TEST_F(ResultsTest, AFlightOfCoinsCountsOneOnItsFirstArrivalAndEndsOnTheBalance)
 TEST_F(ResultsTest, TheExperienceBarClimbsWithoutSparks) {
     ASSERT_TRUE(startAtHome([] { CUserData::instance().setCurrentEx(45); }));
     ASSERT_TRUE(playToResult(1, 60));
+    const auto shownLevel = [] { return require<engine::Label>(eUI::Success, "textlevel_8").text(); };
     bool sparkled = false;
-    for (int frame = 0; frame < 120 && seek<engine::Label>("textlevel_8").text() != "2"; ++frame) {
+    for (int frame = 0; frame < 120 && shownLevel() != "2"; ++frame) {
         ASSERT_TRUE(frames(1));
-        sparkled = sparkled || seek<engine::Particles>("parical_levelup").particleCount() > 0;
+        sparkled =
+            sparkled || require<engine::Particles>(eUI::Success, "parical_levelup").particleCount() > 0;
     }
-    EXPECT_EQ(seek<engine::Label>("textlevel_8").text(), "2");
+    EXPECT_EQ(shownLevel(), "2");
     EXPECT_FALSE(sparkled);
 }
 
@@ -242,13 +295,15 @@ TEST_F(ResultsTest, SharingShowsItsGiftOnlyWhereAShareWithFriendsCanEarnIt) {
         ASSERT_TRUE(start() && open(eUI::Success));
         for (const char* mark : {"node_share_icon_gift_again", "node_share_icon_gift_back",
                                  "node_share_icon_gift_next", "share_icon_gift"}) {
-            EXPECT_EQ(seek(mark).visible(), gift) << mark << hasWeChat;
+            EXPECT_EQ(require(eUI::Success, mark).visible(), gift) << mark << hasWeChat;
         }
         const char* const plain = "result_icon_large_share.png";
-        EXPECT_EQ(seek<engine::Sprite>("result_icon_large_share_hall").picture() == plain, !gift);
+        EXPECT_EQ(require<engine::Sprite>(eUI::Success, "result_icon_large_share_hall").picture() == plain,
+                  !gift);
         ASSERT_TRUE(open(eUI::HallPass));
-        EXPECT_EQ(seek("share_icon_gift", eUI::HallPass).visible(), gift) << hasWeChat;
-        EXPECT_EQ(seek<engine::Sprite>("result_icon_large_share", eUI::HallPass).picture() == plain, !gift);
+        EXPECT_EQ(require(eUI::HallPass, "share_icon_gift").visible(), gift) << hasWeChat;
+        EXPECT_EQ(require<engine::Sprite>(eUI::HallPass, "result_icon_large_share").picture() == plain,
+                  !gift);
         stop();
     }
 }
@@ -273,7 +328,7 @@ TEST_F(ResultsTest, TheOlderSongPagePraisesOnlyANewStarAndTheHighestOne) {
         }
         UIManager::instance().open(eUI::ResultLevelUp, run);
         ASSERT_TRUE(frames(1));
-        EXPECT_EQ(seek<engine::Label>("Text_good", eUI::ResultLevelUp).text(), praise) << grade;
+        EXPECT_EQ(require<engine::Label>(eUI::ResultLevelUp, "Text_good").text(), praise) << grade;
         UIManager::instance().Pop(eUI::ResultLevelUp, false);
         ASSERT_TRUE(frames(1));
     }

@@ -15,6 +15,8 @@
 #include "ui/screens/play/ShareDialogs.h"
 #include "ui/text/LanguageManage.h"
 
+#include <algorithm>
+
 namespace melorune {
 namespace {
 
@@ -91,7 +93,8 @@ void ResultPage::waitFor(float seconds, std::function<void()> action) {
 
 void ResultPage::showButtonGroup(std::string_view name, std::string_view alongside) {
     for (const auto& group : node("buttonGroups").children()) {
-        group->setVisible(group->name() == name || group->name() == alongside);
+        // A nameless node among the groups, such as a divider, is no group.
+        group->setVisible(group->name() == name || (!alongside.empty() && group->name() == alongside));
     }
     timelineOf(name).play();
 }
@@ -99,6 +102,17 @@ void ResultPage::showButtonGroup(std::string_view name, std::string_view alongsi
 void ResultPage::addButtonGroup(std::string_view name) {
     node(name).setVisible(true);
     timelineOf(name).play();
+}
+
+bool ResultPage::offersAnyOf(std::initializer_list<std::string_view> buttons) {
+    engine::Node& groups = node("buttonGroups");
+    return std::ranges::any_of(buttons, [&groups](std::string_view name) {
+        const engine::Node* part = seekNodeByName(&groups, name);
+        while (part != nullptr && part != &groups && part->visible()) {
+            part = part->parent();
+        }
+        return part == &groups;
+    });
 }
 
 void ResultPage::playAgain(std::function<void()> start) {

@@ -55,6 +55,8 @@ protected:
     void showButtonGroup(std::string_view name, std::string_view alongside = {});
     /// Lets one more group enter beside those that are shown.
     void addButtonGroup(std::string_view name);
+    /// Whether one of those buttons shows in a group that shows.
+    bool offersAnyOf(std::initializer_list<std::string_view> buttons);
 
     /// Shows the lives being spent, then leaves the board and calls `start`.
     void playAgain(std::function<void()> start);

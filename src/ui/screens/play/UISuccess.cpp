@@ -28,6 +28,9 @@ constexpr std::array kGradeSounds{"res/Audio/FailPage.mp3",    "res/Audio/PassPa
 // By the number of stars or crowns.
 constexpr std::array kFollowUpDelays{0.5f, 1.0f, 1.6f, 2.2f};
 
+// One in each group that leads on.
+const std::initializer_list<std::string_view> kNextButtons{"next", "next_again", "next_share_normal"};
+
 constexpr float kLongPressSeconds = 0.8f;
 constexpr std::string_view kLongPressTimer = "longPress";
 
@@ -50,7 +53,7 @@ bool UISuccess::init() {
         return false;
     }
     bindShareButtons();
-    bindButtons({"next", "next_again", "next_share_normal"}, [this] { playNext(); });
+    bindButtons(kNextButtons, [this] { playNext(); });
     bindButtons({"back", "back_again", "back_again_onnext", "back_share_normal", "back_share"}, [this] {
         logic().playBtnEffect();
         _onBackBtnClicked();
@@ -102,8 +105,12 @@ void UISuccess::celebrate() {
         after(markDelay(1), [grade] { engine::audio().playEffect(kGradeSounds.at(grade)); });
     }
     if (grade == kHighestGrade) {
-        // The third crown brings the next button, whichever buttons the page offers.
-        after(markDelay(kStarGrades), [this] { addButtonGroup("buttongroup_next"); });
+        // The third crown leads on even from the last song, where the buttons chosen may not.
+        after(markDelay(kStarGrades), [this] {
+            if (!offersAnyOf(kNextButtons)) {
+                addButtonGroup("buttongroup_next");
+            }
+        });
     }
     node("celebration").setVisible(grade > 0);
     if (result().runScore > 0 && result().runScore >= result().bestScore) {
