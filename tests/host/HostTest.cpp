@@ -79,7 +79,7 @@ TEST_F(HostTest, TheDesktopsOwnNoticesSpeakThePlayersLanguage) {
         const char* ok;
     };
     const Words cases[] = {
-        {"de_DE", "Ein Neuanfang", "Kostenlos", "Hier gibt es keine Werbung.", "Rückmeldung", "OK"},
+        {"de_DE", "Ein Neuanfang", "Gratis", "Hier gibt es keine Werbung.", "Rückmeldung", "OK"},
         {"ko_KR", "새로운 시작", "무료", "여기에는 광고가 없어요.", "의견 보내기", "확인"},
     };
     for (const auto& [locale, damaged, price, video, feedback, ok] : cases) {
@@ -90,7 +90,7 @@ TEST_F(HostTest, TheDesktopsOwnNoticesSpeakThePlayersLanguage) {
         ASSERT_TRUE(start() && untilStarted());
         EXPECT_TRUE(shows(damaged) && shows("store.sqlite.damaged-"));
         ASSERT_TRUE(press("notice_ok") && open(eUI::StoreDiamond) && seconds(1));
-        EXPECT_TRUE(shows(price));
+        EXPECT_EQ(text("num_purchase1"), price);
 
         NativeUtils::showAd(AdType::RewardVideo, 6, 0);
         ASSERT_TRUE(frames(1));

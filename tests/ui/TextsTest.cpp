@@ -108,6 +108,28 @@ TEST_F(TextsTest, EveryRowThatNamesASongNamesItAsTheSongsOwnRowDoes) {
     EXPECT_GT(others, 0);
 }
 
+// Two rows that one screen shows side by side for the same thing must read alike, or a player sees two words.
+TEST_F(TextsTest, RowsThatOneScreenShowsForTheSameThingAgreeInEveryLanguage) {
+    struct SameMeaning {
+        const char* screen;
+        std::string_view first;
+        std::string_view second;
+    };
+    const SameMeaning pairs[] = {
+        {"the diamond store, its packs' price and its video pack", "host_price_free", "video_button1"},
+    };
+    ASSERT_TRUE(start() && untilStarted());
+    for (const auto& [screen, first, second] : pairs) {
+        const CLanguage* const one = language().getLanguage(std::string(first));
+        const CLanguage* const other = language().getLanguage(std::string(second));
+        ASSERT_TRUE(one && other) << screen;
+        for (const LanguageFacts& facts : kLanguages) {
+            EXPECT_EQ(one->get(facts.language), other->get(facts.language))
+                << screen << " in " << facts.column;
+        }
+    }
+}
+
 TEST_F(TextsTest, TheDevicesLanguageIsUsedWhereWeOfferIt) {
     const std::pair<const char*, eLanguage> cases[] = {{"pt_BR", eLanguage::Portuguese},
                                                        {"pl_PL", eLanguage::English},

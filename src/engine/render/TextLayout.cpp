@@ -87,9 +87,21 @@ Line lineOf(std::span<const Token> tokens, bool rightToLeft) {
     return line;
 }
 
+/// The width from `first` to the next place where a line may end, without the spaces before that place.
+float unbrokenWidth(std::span<const Token> tokens, std::size_t first) {
+    std::size_t end = first + 1;
+    while (end < tokens.size() && tokens[end].before != unicode::Break::Allowed) {
+        ++end;
+    }
+    while (end > first && tokens[end - 1].space) {
+        --end;
+    }
+    return lineOf(tokens.subspan(first, end - first), false).width;
+}
+
 /// Fills lines up to `room`; a word that is wider still gets a line, and the fitting shrinks the text. A run
-/// of katakana is broken only where it fills a line by itself, as a run that starts a line has no other
-/// chance.
+/// of katakana is broken only when it alone is wider than a line. Such a run is broken where it stands:
+/// moved to a fresh line first, it would be broken all the same and leave a short line behind.
 std::vector<Line> breakLines(const std::vector<Paragraph>& paragraphs, float room) {
     std::vector<Line> lines;
     for (const Paragraph& paragraph : paragraphs) {
@@ -102,8 +114,13 @@ std::vector<Line> breakLines(const std::vector<Paragraph>& paragraphs, float roo
             lastChance = tokens[index].before == unicode::Break::Allowed ? index : lastChance;
             lastChanceInRun = tokens[index].before == unicode::Break::IfNeeded ? index : lastChanceInRun;
             width += tokens[index].word->width;
-            const std::size_t chance = lastChance > start ? lastChance : lastChanceInRun;
-            if (width > room && !tokens[index].space && chance > start) {
+            if (width <= room || tokens[index].space) {
+                continue;
+            }
+            const bool runBreaksHere =
+                lastChanceInRun > lastChance && unbrokenWidth(tokens, lastChance) > room;
+            const std::size_t chance = lastChance > start && !runBreaksHere ? lastChance : lastChanceInRun;
+            if (chance > start) {
                 std::size_t end = chance;
                 while (end > start && tokens[end - 1].space) {
                     --end;

@@ -17,6 +17,8 @@ constexpr char32_t kZeroWidthSpace = U'\u200B';
 constexpr char32_t kNonJoiner = U'\u200C';
 constexpr char32_t kJoiner = U'\u200D';
 constexpr char32_t kFirstRightToLeft = U'\u0590';
+/// Stands between the words of a name written in katakana.
+constexpr char32_t kMiddleDot = U'\u30FB';
 
 constexpr std::u32string_view kNeverStartLine =
     U"!%),.:;?]}’”…、。々〉》」』】〕ぁぃぅぇぉっゃゅょァィゥェォッャュョ・ー！％），．：；？～ｧｨｩｪｫｬｭｮｯｰﾞﾟ";
@@ -32,6 +34,16 @@ bool among(char32_t character, std::u32string_view set) {
 
 bool isJoiner(char32_t character) {
     return character == kJoiner || character == kNonJoiner;
+}
+
+bool isLatinLetter(char32_t character) {
+    return within(character, U'a', U'z') || within(character, U'A', U'Z') ||
+           (within(character, U'\u00C0', U'\u024F') && !among(character, U"\u00D7\u00F7"));
+}
+
+/// A name in Latin letters written up against katakana, as in a shop's name, is one word with it.
+bool inKatakanaWord(char32_t character) {
+    return isKatakana(character) || isLatinLetter(character);
 }
 
 } // namespace
@@ -70,7 +82,8 @@ bool isKana(char32_t character) {
 }
 
 bool isKatakana(char32_t character) {
-    return within(character, U'\u30A0', U'\u30FF') || within(character, U'\uFF66', U'\uFF9F');
+    return (within(character, U'\u30A0', U'\u30FF') && character != kMiddleDot) ||
+           within(character, U'\uFF66', U'\uFF9F');
 }
 
 bool isIdeographic(char32_t character) {
@@ -94,7 +107,7 @@ Break breakBetween(char32_t before, char32_t after) {
     if (!opportunity || isSpace(after) || among(after, kNeverStartLine) || among(before, kNeverEndLine)) {
         return Break::Never;
     }
-    return isKatakana(before) && isKatakana(after) ? Break::IfNeeded : Break::Allowed;
+    return inKatakanaWord(before) && inKatakanaWord(after) ? Break::IfNeeded : Break::Allowed;
 }
 
 Embedding embeddingOf(std::u32string_view paragraph) {

@@ -14,7 +14,8 @@ std::string encode(std::u32string_view text);
 bool isSpace(char32_t character);
 bool isDigit(char32_t character);
 bool isKana(char32_t character);
-/// Also the prolonged sound mark and the half-width forms. Loanwords are written in it, so a run is one word.
+/// Also the prolonged sound mark and the half-width forms. Loanwords are written in it, so a run is one word;
+/// the middle dot that parts the words of a name is left out.
 bool isKatakana(char32_t character);
 /// Chinese and Japanese characters and punctuation, which are written without spaces.
 bool isIdeographic(char32_t character);
@@ -23,8 +24,8 @@ bool isInvisible(char32_t character);
 /// Accents, vowel signs and joiners, which are shaped with the letter before them.
 bool isAttached(char32_t character);
 
-/// Where a line may end: `IfNeeded` inside a run of katakana, which is broken only when it alone is wider
-/// than the line.
+/// Where a line may end: `IfNeeded` inside a run of katakana, Latin letters written up against it included,
+/// which is broken only when it alone is wider than the line.
 enum class Break { Never, Allowed, IfNeeded };
 Break breakBetween(char32_t before, char32_t after);
 

@@ -64,16 +64,33 @@ TEST_F(LabelTest, LinesBreakWhereTheScriptAllows) {
     EXPECT_THAT(linesOf("一二三。四五六", narrow), ElementsAre("一二", "三。四", "五六"));
 }
 
-TEST_F(LabelTest, ARunOfKatakanaBreaksOnlyWhenItAloneIsWiderThanTheLine) {
-    // Three full-width characters to a line, or six half-width ones.
-    const TextStyle narrow{.size = 20, .box = {62, 0}};
-    const std::pair<std::string_view, std::vector<std::string>> cases[] = {
-        {"無料ダイヤ", {"無料", "ダイヤ"}},
-        {"一二ｶﾀｶﾅ", {"一二", "ｶﾀｶﾅ"}},
-        {"アイスクリーム", {"アイス", "クリー", "ム"}},
+TEST_F(LabelTest, JapaneseKeepsItsWordsWholeAndItsMarksOffTheStartOfALine) {
+    struct Case {
+        std::string_view text;
+        int fullWidthCharacters; ///< To a line; twice as many half-width ones.
+        std::vector<std::string> lines;
     };
-    for (const auto& [text, lines] : cases) {
-        EXPECT_EQ(linesOf(text, narrow), lines) << text;
+    const Case cases[] = {
+        {"無料ダイヤ", 3, {"無料", "ダイヤ"}},
+        {"一二ｶﾀｶﾅ", 3, {"一二", "ｶﾀｶﾅ"}},
+        {"アイスクリーム", 3, {"アイス", "クリー", "ム"}},
+        // A run wider than any line breaks where it stands rather than on a fresh line.
+        {"ここにはランキングがありません。", 3, {"ここに", "はラン", "キング", "があり", "ませ", "ん。"}},
+        {"ここにはランキングがありません。", 7, {"ここには", "ランキングがあ", "りません。"}},
+        {"Meloruneストアへようこそ", 7, {"Meloruneスト", "アへようこそ"}},
+        // The middle dot parts the words of a name.
+        {"ウィリアム・テル序曲", 7, {"ウィリアム・", "テル序曲"}},
+        // Half-width small kana, the prolonged sound mark and voicing marks stay with what they follow.
+        {"一二三ｯ", 3, {"一二", "三ｯ"}},
+        {"一二三ｰ", 3, {"一二", "三ｰ"}},
+        {"一二三ﾞ", 3, {"一二", "三ﾞ"}},
+        {"ｱｲｳｴｵｶﾟ", 3, {"ｱｲｳｴｵ", "ｶﾟ"}},
+    };
+    constexpr float kFontSize = 20;
+    constexpr float kLeeway = 2;
+    for (const auto& [text, characters, lines] : cases) {
+        const TextStyle style{.size = kFontSize, .box = {characters * kFontSize + kLeeway, 0}};
+        EXPECT_EQ(linesOf(text, style), lines) << text << " at " << characters;
     }
 }
 
