@@ -144,17 +144,10 @@ void AutoMoveCmd::cheat(RowNode& row, float time) {
     }
 }
 
-LongDeadCmd::LongDeadCmd(float time, float startDistance, RowNode& row)
-    : BaseTimeCmd(time), m_startDistance(startDistance), m_row(row.shared_from_this()) {}
-
-void LongDeadCmd::setRowNode(RowNode& row) {
-    m_row = row.shared_from_this();
-}
-
 void LongDeadCmd::execute() {
     // This death has always been reported without its place in the song.
-    if (!m_row->getIsTouched()) {
-        dieOfMiss(*m_row, {});
+    if (!row().getIsTouched()) {
+        dieOfMiss(row(), {});
     }
 }
 
