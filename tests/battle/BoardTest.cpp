@@ -231,19 +231,32 @@ TEST_F(BoardTest, EveryOtherCellOfARowIsShaded) {
         bool odd;
         std::array<int, kColumns> opacities;
     } cases[] = {{true, {128, 255, 128, 255}}, {false, {255, 128, 255, 128}}};
+    // The white picture at twice a column's width, so that a cell left unscaled would show.
+    const auto doubled = engine::files().read("res/gameImage/tile_white@2x.png");
+    ASSERT_TRUE(doubled.has_value());
+    writeAsset("res/gameImage/tile_white.png", *doubled);
     for (const auto& [odd, opacities] : cases) {
+        SCOPED_TRACE(odd ? "odd" : "even");
         const auto view = viewOf(RowType::Normal, columnBit(0));
         view->setupBlockOpaOdd(odd);
         std::vector<int> shown;
         for (const auto& child : view->children()) {
             for (const auto& cell : child->children()) {
-                if (const auto* sprite = dynamic_cast<const engine::Sprite*>(cell.get());
-                    sprite && sprite->picture().ends_with("tile_white.png")) {
-                    shown.push_back(sprite->opacity());
+                const auto* const sprite = dynamic_cast<const engine::Sprite*>(cell.get());
+                if (!sprite || !sprite->picture().ends_with("tile_white.png")) {
+                    continue;
                 }
+                // Each cell covers its own column of the row: the white picture, scaled to the column's
+                // width.
+                const float left = view->toLocal(sprite->toWorld({0, 0})).x;
+                const float right = view->toLocal(sprite->toWorld({sprite->size().width, 0})).x;
+                const auto column = static_cast<float>(shown.size());
+                EXPECT_FLOAT_EQ(left, column * cellSize().width) << "cell " << shown.size();
+                EXPECT_FLOAT_EQ(right - left, cellSize().width) << "cell " << shown.size();
+                shown.push_back(sprite->opacity());
             }
         }
-        EXPECT_THAT(shown, ::testing::ElementsAreArray(opacities)) << (odd ? "odd" : "even");
+        EXPECT_THAT(shown, ::testing::ElementsAreArray(opacities));
     }
 }
 

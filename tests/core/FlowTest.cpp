@@ -94,9 +94,11 @@ TEST_F(FlowTest, AScreenThatIsGoneDoesNotStayOnTheStack) {
     screens.Push(eUI::StoreCoin);
     screens.Push(eUI::NeedRate);
     screens.Push(eUI::StoreCoin);
-    EXPECT_EQ(front(), eUI::NeedRate);
+    ASSERT_EQ(front(), eUI::NeedRate);
 
-    screens.GetUI(eUI::NeedRate)->removeFromParent();
+    UIBase* const rate = screens.GetUI(eUI::NeedRate);
+    ASSERT_NE(rate, nullptr);
+    rate->removeFromParent();
     EXPECT_EQ(screens.Pop(eUI::ExitGame), eUI::StoreCoin);
     EXPECT_FALSE(isOpen(eUI::StoreCoin));
 }

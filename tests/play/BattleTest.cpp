@@ -368,7 +368,9 @@ TEST_P(StartLabelTest, AfterAPauseStartStandsOnEveryTileOfTheNextRowAsWideAsACol
         (field().table().heightBelow(&row) - field().offsetAt(board->gameTime())) * cellSize().height;
     // Just above a long tile's lower edge, where it is pressed: its unscaled middle 10 units up.
     constexpr float kAboveEdge = 10;
-    const float middle = nearEdge ? find("start")->height() / 2 + kAboveEdge : cellSize().height / 2;
+    const engine::Node* const startLabel = find("start");
+    ASSERT_NE(startLabel, nullptr);
+    const float middle = nearEdge ? startLabel->height() / 2 + kAboveEdge : cellSize().height / 2;
     std::vector<float> columns;
     for (const Text& label : texts()) {
         if (label.name != "start") {

@@ -35,14 +35,21 @@ Layer& layer() {
 int watchedWrite(sqlite3_file* file, const void* bytes, int count, sqlite3_int64 offset) {
     Layer& watch = layer();
     const sqlite3_io_methods* below = nullptr;
+    std::function<void()> beforeWrite;
     {
         const std::scoped_lock lock(watch.mutex);
-        below = std::ranges::find(watch.kinds, file->pMethods, [](const FileKind& kind) {
-                    return &kind.watching;
-                })->below;
-        if (watch.beforeWrite) {
-            watch.beforeWrite();
+        const auto kind = std::ranges::find(watch.kinds, file->pMethods,
+                                            [](const FileKind& each) { return &each.watching; });
+        if (kind == watch.kinds.end()) {
+            // Only a file that this layer opened writes through here; anything else has nowhere to go.
+            return SQLITE_IOERR_WRITE;
         }
+        below = kind->below;
+        beforeWrite = watch.beforeWrite;
+    }
+    // Called unlocked, so that the function may itself write to a store or set the next one.
+    if (beforeWrite) {
+        beforeWrite();
     }
     return below->xWrite(file, bytes, count, offset);
 }

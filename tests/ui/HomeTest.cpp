@@ -216,8 +216,8 @@ TEST_F(HomeTest, TheCardsFollowTheirPrioritiesAndEachKindHasItsHeight) {
 
         const CardList* const list = listOf(eUI::HomeTab);
         ASSERT_NE(list, nullptr);
-        const float recordHeight =
-            seek(eUI::HomeTab, "Node_HideCD_Location")->y() - seek(eUI::HomeTab, "Node_ShowCD_Location")->y();
+        const float recordHeight = require(eUI::HomeTab, "Node_HideCD_Location").y() -
+                                   require(eUI::HomeTab, "Node_ShowCD_Location").y();
         std::vector<eUI> cards;
         for (const CardList::Row& row : list->rows()) {
             cards.push_back(row.card);

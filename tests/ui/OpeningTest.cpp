@@ -42,8 +42,8 @@ TEST_F(OpeningTest, PlayHidesTheFilmAndTakesItsMovingGroundAway) {
     ASSERT_TRUE(begin() && until([this] { return find("button_play") != nullptr; }, "the notes"));
     ASSERT_NE(ofOpening("loop_bg_0"), nullptr);
     ASSERT_TRUE(press("button_play"));
-    EXPECT_FALSE(ofOpening("movie")->visible());
-    EXPECT_TRUE(ofOpening("clickLayer")->visible());
+    EXPECT_FALSE(require(eUI::Opening, "movie").visible());
+    EXPECT_TRUE(require(eUI::Opening, "clickLayer").visible());
     EXPECT_EQ(ofOpening("loop_bg_0") != nullptr, GameClient::isLowEndDevice());
 }
 

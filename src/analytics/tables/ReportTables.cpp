@@ -82,7 +82,7 @@ quorvelin2_hallplay::quorvelin2_hallplay(const CBattleArchive& record) : Reporte
     });
 }
 
-// Receivers have only ever seen the last three as 0, whatever the record holds.
+// The last three go out as 0, whatever the record holds: receivers rely on it.
 quorvelin2_playerdata::quorvelin2_playerdata(const CPlayerDataArchive& record)
     : ReporterBase("quorvelin2_playerdata") {
     setData({

@@ -20,8 +20,10 @@ constexpr float kLongTileGrace = 1.5f;
 /// The first row of a stage leaves the board no sooner than this after the stage's banner.
 constexpr float kBonusLeadSeconds = 2.3466668f;
 constexpr float kEndlessLeadSeconds = 2.9333334f;
-constexpr float kBonusGroundDelay = 0.2f;
-constexpr float kEndlessGroundDelay = 0.1f;
+/// A stage's change reaches the field's list of background tasks this long after its banner. The background
+/// lets it pass: the song's own ground stays through every stage.
+constexpr float kBonusTaskDelay = 0.2f;
+constexpr float kEndlessTaskDelay = 0.1f;
 
 constexpr float kCloudStepSeconds = 1.0f / 33;
 
@@ -32,8 +34,10 @@ float timeOfStage(float now, float leadSeconds) {
     return now + std::max(leadSeconds - static_cast<float>(field().table().size()) / field().speed(), 0.0f);
 }
 
-void announceStage(float time, BGAnimationType ground, BannerCue banner) {
-    schedule<AddBGTaskCmd>(time, field().distanceAt(time), 0, ground, BackgroundTaskNode::kNoAnimation);
+/// Shows the stage's banner now, and leaves the stage's change among the background tasks at `taskTime`.
+void announceStage(float taskTime, BGAnimationType stage, BannerCue banner) {
+    schedule<AddBGTaskCmd>(taskTime, field().distanceAt(taskTime), 0, stage,
+                           BackgroundTaskNode::kNoAnimation);
     logic().settlement().AddOperate({.banner = banner});
 }
 
@@ -90,13 +94,13 @@ void AutoMoveCmd::changeStageAfter(const RowNode& leaving) const {
 
 void AutoMoveCmd::changeBattleToBounus() const {
     schedule<BounusStageCmd>(timeOfStage(time(), kBonusLeadSeconds));
-    announceStage(time() + kBonusGroundDelay, BGAnimationType::BonusBegins, BannerCue::BonusTime);
+    announceStage(time() + kBonusTaskDelay, BGAnimationType::BonusBegins, BannerCue::BonusTime);
     engine::audio().playBackgroundMusic(kBonusMusic, true);
 }
 
 void AutoMoveCmd::changeBounusToBattle() const {
     schedule<BackToBattleCmd>(timeOfStage(time(), kEndlessLeadSeconds));
-    announceStage(time() + kEndlessGroundDelay, BGAnimationType::BonusEnds, BannerCue::EndlessRush);
+    announceStage(time() + kEndlessTaskDelay, BGAnimationType::BonusEnds, BannerCue::EndlessRush);
     CLogic::playSilence();
 }
 
@@ -132,7 +136,7 @@ void AutoMoveCmd::cheat(RowNode& row, float time) {
         return;
     }
     if (row.isLong()) {
-        // A finishing touch is judged without its column; it has always carried the first.
+        // A finishing touch is judged without its column, so it carries the first, like a lifted finger's.
         schedule<AcadeTouchCmd>(time + row.getHeight() / field().baseSpeed(), row, columnBit(0), 0,
                                 TileTouchType::Finish);
     }
@@ -144,17 +148,11 @@ void AutoMoveCmd::cheat(RowNode& row, float time) {
     }
 }
 
-LongDeadCmd::LongDeadCmd(float time, float startDistance, RowNode& row)
-    : BaseTimeCmd(time), m_startDistance(startDistance), m_row(row.shared_from_this()) {}
-
-void LongDeadCmd::setRowNode(RowNode& row) {
-    m_row = row.shared_from_this();
-}
-
 void LongDeadCmd::execute() {
-    // This death has always been reported without its place in the song.
-    if (!m_row->getIsTouched()) {
-        dieOfMiss(*m_row, {});
+    // Unlike a miss, it records no place in the song: the run's ending has code and count 0, and the dead
+    // tile and site that the continue offer reports stay those of an earlier death.
+    if (!row().getIsTouched()) {
+        dieOfMiss(row(), {});
     }
 }
 

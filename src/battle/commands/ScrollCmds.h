@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/commands/CmdManager.h"
+#include "battle/commands/RowCmd.h"
 #include "battle/model/TaskNodes.h"
 
 // The commands that move the board, and those that fall due when it has scrolled some way.
@@ -33,23 +34,23 @@ private:
 };
 
 /// A long tile has scrolled too far without being pressed.
-class LongDeadCmd : public BaseTimeCmd {
+class LongDeadCmd : public RowCmd {
 public:
     /// `startDistance` is the field's distance when the tile reached the board's lower edge.
-    LongDeadCmd(float time, float startDistance, RowNode& row);
+    LongDeadCmd(float time, float startDistance, RowNode& row)
+        : RowCmd(time, row), m_startDistance(startDistance) {}
     void execute() override;
     void toJsonValue(DumpWriter& writer) const override;
 
     void setStartDis(float startDistance) { m_startDistance = startDistance; }
     /// Watches that tile in place of the one before.
-    void setRowNode(RowNode& row);
+    using RowCmd::setRowNode;
 
 protected:
     const char* className() const override { return "LongDeadCmd"; }
 
 private:
     float m_startDistance;
-    std::shared_ptr<RowNode> m_row;
 };
 
 /// Leaves a change of the background for the battle scene.

@@ -13,12 +13,6 @@ constexpr float kHoldSlack = 0.01f;
 
 } // namespace
 
-RowCmd::RowCmd(float time, RowNode& row) : BaseTimeCmd(time), m_row(row.shared_from_this()) {}
-
-void RowCmd::setRowNode(RowNode& row) {
-    m_row = row.shared_from_this();
-}
-
 bool TouchCmd::isOnBoard() const {
     return row().getParent() == &field().table();
 }

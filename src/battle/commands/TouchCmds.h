@@ -1,26 +1,13 @@
 #pragma once
 
 #include "battle/commands/CmdManager.h"
+#include "battle/commands/RowCmd.h"
 
 // The commands that carry a touch to the judges, and those that follow one up.
 namespace melorune {
 
 class RewardRowNode;
 class RowNode;
-
-/// A command about one row, which it keeps alive.
-class RowCmd : public BaseTimeCmd {
-public:
-    RowCmd(float time, RowNode& row);
-
-protected:
-    RowNode& row() const { return *m_row; }
-    /// Follows that row in place of the one before.
-    void setRowNode(RowNode& row);
-
-private:
-    std::shared_ptr<RowNode> m_row;
-};
 
 class TouchCmd : public RowCmd {
 public:

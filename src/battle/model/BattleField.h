@@ -133,7 +133,7 @@ public:
     float getFirstTime() const { return m_run.touchTimes.empty() ? -1 : m_run.touchTimes.front(); }
     void addTouchTime(float time);
 
-    /// A text that the run leaves for its tap log; nothing writes to it yet, and the log is saved as it is.
+    /// A text that the run leaves for its tap log. Nothing writes to it, so the log is saved empty.
     const std::string& touchLog() const { return m_run.touchLog; }
 
     // Pending changes of the background

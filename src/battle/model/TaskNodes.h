@@ -23,10 +23,10 @@ protected:
 };
 
 enum class BGAnimationType {
-    Transition, ///< The bridge out of a section.
-    Loop,       ///< The ground of the next section.
-    BonusBegins,
-    BonusEnds,
+    Transition,  ///< The bridge out of a section.
+    Loop,        ///< The ground of the next section.
+    BonusBegins, ///< The bonus stage begins; the ground stays.
+    BonusEnds,   ///< The song enters again; the ground stays.
 };
 
 /// A pending change of the background.

@@ -29,7 +29,8 @@ void archive(const CLevelInfo& level, bool arena) {
     auto& record = CBattleArchive::instance();
     record.BeginWriteArchive();
     record.setaction(PlayAction::LevelLoaded);
-    // A hall run has always reported the current song here.
+    // A hall run puts the stored current song here. Neither play table sends the field: both read the level
+    // of the player when they report.
     record.setplayer_level(arena ? CUserData::instance().GetCurLevel()
                                  : CUserData::instance().getUserLevel());
     record.setmusic_id(level.Id);

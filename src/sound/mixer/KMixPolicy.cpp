@@ -134,7 +134,7 @@ void KMixPolicy::onSuccess(const LoopPlan& plan, int rate, MixReason reason) {
     }
     quorvelin2_mixerror_data report = describe(plan.gap, "1");
     report.errdetail = std::to_string(static_cast<int>(reason));
-    // These two are crossed, as the receiver has always had them.
+    // Crossed on purpose: the report's readers take "mixrate" as the fill unit and "mixfill" as the rate.
     report.mixrate = std::to_string(plan.fillUnit);
     report.mixfill = std::to_string(rate);
     report.mixahead = std::to_string(plan.aheadOffset);

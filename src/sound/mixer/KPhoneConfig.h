@@ -27,7 +27,8 @@ struct KPhoneCfgItem {
     bool support = true;
     /// Pairs of an interface and the prototype to call it by.
     std::vector<std::pair<int, int>> functionMap;
-    // Kept as the entry gives them for the mixer's later use; nothing reads them yet.
+    // Read and kept as the entry gives them, but nothing acts on them: the mixer measures the gap on the
+    // device and works out its fill and offset from that.
     std::string baseConfig;
     int mixGap = 0;
     int mixFillLength = 0;

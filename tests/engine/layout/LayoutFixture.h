@@ -4,6 +4,9 @@
 #include "engine/layout/Layout.h"
 #include "engine/widgets/WidgetTest.h"
 
+#include <stdexcept>
+#include <string>
+
 namespace engine {
 
 /// Puts the style sheet, layouts and art of the fixtures folder on the search path.
@@ -26,6 +29,16 @@ protected:
         const Ref<Layout> layout = loadLayout(file);
         stage().addChild(layout);
         return layout;
+    }
+
+    /// The node of that name under `root`. When there is none the test fails and goes no further.
+    template <typename T = Node>
+    static T& require(Node& root, std::string_view name) {
+        T* const found = root.find<T>(name);
+        if (found == nullptr) {
+            throw std::runtime_error("the layout has no " + std::string(name));
+        }
+        return *found;
     }
 
     std::vector<std::string> takeBadContent() {

@@ -17,29 +17,29 @@ TEST_F(LayoutTest, PlacesNodesInUnitsAndSharesAndAgainWhenResized) {
     const auto layout = show(R"({"size": "100%", "children": [
         {"name": "bar", "size": ["100%-40", 100], "at": ["50%", "100%"], "anchor": "top", "children": [
             {"name": "gem", "image": "sample_gem.png", "at": ["100% + 6", "50%"], "anchor": "right"}]}]})");
-    EXPECT_EQ(layout->find("bar")->worldBox(), (Rect{20, 1036, 600, 100}));
-    EXPECT_EQ(layout->find("gem")->worldBox(), (Rect{578, 1062, 48, 48}));
+    EXPECT_EQ(require(*layout, "bar").worldBox(), (Rect{20, 1036, 600, 100}));
+    EXPECT_EQ(require(*layout, "gem").worldBox(), (Rect{578, 1062, 48, 48}));
 
     layout->setSize({340, 200});
-    EXPECT_EQ(layout->find("gem")->worldBox(), (Rect{278, 126, 48, 48}));
+    EXPECT_EQ(require(*layout, "gem").worldBox(), (Rect{278, 126, 48, 48}));
 }
 
 TEST_F(LayoutTest, StylesExtendEachOtherAndTheirPartsCanBeAdjusted) {
     const auto layout = show(R"({"styles": {"golden": {"color": "gold"}}, "children": [
         {"name": "a", "style": "wideButton golden", "title": {"name": "text", "text": "OK"}},
         {"name": "b", "style": "button", "color": "#010203", "title": null, "icon": "sample_gem.png"}]})");
-    const auto* const wide = layout->find<Button>("a");
-    EXPECT_EQ(wide->size(), (Size{400, 72}));
-    EXPECT_EQ(wide->color(), Color::hex(0xE2A93B));
-    EXPECT_EQ(wide->children().size(), 1U);
-    EXPECT_EQ(wide->title(), layout->find("text"));
-    EXPECT_EQ(wide->title()->fontSize(), 40);
-    EXPECT_EQ(wide->title()->color(), Color::hex(0xF7F3EA));
+    const Button& wide = require<Button>(*layout, "a");
+    EXPECT_EQ(wide.size(), (Size{400, 72}));
+    EXPECT_EQ(wide.color(), Color::hex(0xE2A93B));
+    EXPECT_EQ(wide.children().size(), 1U);
+    EXPECT_EQ(wide.title(), layout->find("text"));
+    EXPECT_EQ(wide.title()->fontSize(), 40);
+    EXPECT_EQ(wide.title()->color(), Color::hex(0xF7F3EA));
 
-    const auto* const plain = layout->find<Button>("b");
-    EXPECT_EQ(plain->color(), Color::hex(0x010203));
-    ASSERT_EQ(plain->children().size(), 1U);
-    EXPECT_EQ(plain->children().front().as<Sprite>()->picture(), "sample_gem.png");
+    const Button& plain = require<Button>(*layout, "b");
+    EXPECT_EQ(plain.color(), Color::hex(0x010203));
+    ASSERT_EQ(plain.children().size(), 1U);
+    EXPECT_EQ(plain.children().front().as<Sprite>()->picture(), "sample_gem.png");
 }
 
 TEST_F(LayoutTest, AnIncludeTakesParametersChangesAndGuests) {
@@ -47,28 +47,28 @@ TEST_F(LayoutTest, AnIncludeTakesParametersChangesAndGuests) {
         {"include": "frame.csb", "name": "dialog", "with": {"title": "Shop", "height": 300},
          "set": {"close": null, "title": {"fontSize": 50}}, "children": [{"name": "guest"}]}]})");
     EXPECT_NE(layout->find<Layout>("dialog"), nullptr);
-    EXPECT_EQ(layout->find<Label>("title")->text(), "Shop");
-    EXPECT_EQ(layout->find<Label>("title")->fontSize(), 50);
+    EXPECT_EQ(require<Label>(*layout, "title").text(), "Shop");
+    EXPECT_EQ(require<Label>(*layout, "title").fontSize(), 50);
     EXPECT_EQ(layout->find("close"), nullptr);
-    EXPECT_EQ(layout->find("guest")->parent()->worldBox(), (Rect{24, 418, 592, 300}));
+    EXPECT_EQ(require(*layout, "guest").parent()->worldBox(), (Rect{24, 418, 592, 300}));
 
-    EXPECT_EQ(loadLayout("frame.csb")->find<Label>("title")->text(), "Untitled");
+    EXPECT_EQ(require<Label>(*loadLayout("frame.csb"), "title").text(), "Untitled");
 }
 
 TEST_F(LayoutTest, RepeatsCountForThemselves) {
     const auto layout = show(R"({"children": [
         {"each": [{"row": "a"}, {"row": "b"}], "step": [0, -50], "name": "row{n}", "children": [
             {"each": 3, "step": [10, 0], "name": "{row}{n}", "tag": "{n}"}]}]})");
-    EXPECT_EQ(layout->find("row2")->find("b3")->toWorld({}), (Vec2{20, -50}));
-    EXPECT_EQ(layout->find("a2")->tag(), 2);
+    EXPECT_EQ(require(require(*layout, "row2"), "b3").toWorld({}), (Vec2{20, -50}));
+    EXPECT_EQ(require(*layout, "a2").tag(), 2);
 }
 
 TEST_F(LayoutTest, AListLinesItsItemsUpFromTheTop) {
     const auto layout = show(R"({"children": [{"name": "list", "type": "list", "size": [200, 500], "gap": 10,
         "anchor": "bottomLeft", "children": [{"each": 3, "name": "item{n}", "size": 100}]}]})");
-    EXPECT_EQ(layout->find("item3")->worldBox(), (Rect{50, 180, 100, 100}));
-    EXPECT_TRUE(layout->find<ListView>("list")->remove(layout->find("item1")));
-    EXPECT_EQ(layout->find("item3")->worldBox(), (Rect{50, 290, 100, 100}));
+    EXPECT_EQ(require(*layout, "item3").worldBox(), (Rect{50, 180, 100, 100}));
+    EXPECT_TRUE(require<ListView>(*layout, "list").remove(layout->find("item1")));
+    EXPECT_EQ(require(*layout, "item3").worldBox(), (Rect{50, 290, 100, 100}));
 }
 
 TEST_F(LayoutTest, KeysAreTranslatedOnLoadingAndOnRequest) {
@@ -76,10 +76,10 @@ TEST_F(LayoutTest, KeysAreTranslatedOnLoadingAndOnRequest) {
     setLayoutTranslator([&](const std::string& key) { return language + key; });
     const auto layout =
         show(R"({"children": [{"include": "frame.csb", "set": {"title": {"key": "shop"}}}]})");
-    EXPECT_EQ(layout->find<Label>("title")->text(), "en shop");
+    EXPECT_EQ(require<Label>(*layout, "title").text(), "en shop");
     language = "de ";
     layout->retranslate();
-    EXPECT_EQ(layout->find<Label>("title")->text(), "de shop");
+    EXPECT_EQ(require<Label>(*layout, "title").text(), "de shop");
 }
 
 TEST_F(LayoutTest, AMistakeIsReportedOnceAndTheRestIsMade) {

@@ -28,7 +28,7 @@ protected:
                 "color": [[0, "#000000"], [10, "#C8C8C8"]], "visible": [[0, true], [30, false]],
                 "image": [[0, "sample_gem.png"], [6, "sample_ring.png"]]}}}})");
     Timeline& timeline = layout->timeline();
-    Sprite& gem = *layout->find<Sprite>("gem");
+    Sprite& gem = require<Sprite>(*layout, "gem");
     std::vector<std::string> calls;
 };
 
@@ -132,9 +132,11 @@ TEST_F(TimelineTest, IncludesAndIdleMotionsRunByThemselves) {
         {"name": "inner", "include": "1.csb", "play": "late", "loop": true}, {"name": "gem", "idle": "turn"}],
         "timeline": {"tracks": {"gem": {"at": [[0, 7]]}}}, "frame": 0})");
     step(13);
-    EXPECT_EQ(outer->find<Layout>("inner")->timeline().frame(), 13);
-    EXPECT_FLOAT_EQ(outer->childByName("gem")->rotation(), 117);
-    EXPECT_EQ(outer->childByName("gem")->x(), 7) << "the file's own node wins over the include's";
+    EXPECT_EQ(require<Layout>(*outer, "inner").timeline().frame(), 13);
+    const Node* const gem = outer->childByName("gem");
+    ASSERT_NE(gem, nullptr);
+    EXPECT_FLOAT_EQ(gem->rotation(), 117);
+    EXPECT_EQ(gem->x(), 7) << "the file's own node wins over the include's";
 }
 
 } // namespace

@@ -44,7 +44,9 @@ TEST_F(NodeTest, ChildrenAreOrderedByZThenArrival) {
     scene->addChild(named("c"), 1);
     scene->addChild(named("d"));
     EXPECT_EQ(childNames(), "bdac");
-    scene->find("b")->setZOrder(1);
+    Node* const b = scene->find("b");
+    ASSERT_NE(b, nullptr);
+    b->setZOrder(1);
     EXPECT_EQ(childNames(), "dacb");
 }
 

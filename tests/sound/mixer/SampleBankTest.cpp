@@ -99,7 +99,9 @@ TEST_F(SampleBankTest, PadsShortSoundsAndRefusesWhatIsNoSound) {
     EXPECT_FALSE(bank.preload("res/musicsrc.json"));
     EXPECT_FALSE(bank.preload("res/music/h1.mp3"));
     ASSERT_TRUE(bank.preload("res/Audio/Money.mp3"));
-    EXPECT_EQ(bank.find("res/Audio/Money.mp3")->frames(), kNoteFrames);
+    const auto money = bank.find("res/Audio/Money.mp3");
+    ASSERT_NE(money, nullptr);
+    EXPECT_EQ(money->frames(), kNoteFrames);
     EXPECT_TRUE(bank.GetCacheFileName(kNote).empty());
 }
 

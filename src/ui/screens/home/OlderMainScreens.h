@@ -2,7 +2,7 @@
 
 #include "ui/UIBase.h"
 
-// Two main screens of an earlier flow. The factory still makes them, but no state opens them.
+// Two main screens outside the game's flow: the factory makes them by id, and no state opens them.
 namespace melorune {
 
 struct CLevelRecord;

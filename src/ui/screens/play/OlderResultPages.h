@@ -2,7 +2,7 @@
 
 #include "ui/screens/play/ResultSheet.h"
 
-// Earlier designs of the result pages. The factory still makes them, but no screen opens them.
+// Result pages outside the game's flow: the factory makes them by id, and no screen opens them.
 namespace melorune {
 
 /// A page for a song that was not passed.
