@@ -17,15 +17,19 @@ using AlsaSetErrorHandler = int (*)(AlsaErrorHandler handler);
 void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
 
 // Without a sound card, the sound library prints its every failed step to the standard error before SDL
-// gives up; the one line that the game logs says all of it. The library stays loaded for SDL to use.
+// gives up; the one line that the game logs says all of it. Done once: the library then stays loaded for the
+// rest of the process, so the handler holds for every device that SDL opens and closes through it.
 void quietAlsa() {
-    void* const library = dlopen("libasound.so.2", RTLD_NOW | RTLD_GLOBAL);
-    if (library != nullptr) {
-        if (const auto setHandler =
-                reinterpret_cast<AlsaSetErrorHandler>(dlsym(library, "snd_lib_error_set_handler"))) {
-            setHandler(ignoreAlsaError);
+    static std::once_flag once;
+    std::call_once(once, [] {
+        void* const library = dlopen("libasound.so.2", RTLD_NOW | RTLD_GLOBAL);
+        if (library != nullptr) {
+            if (const auto setHandler =
+                    reinterpret_cast<AlsaSetErrorHandler>(dlsym(library, "snd_lib_error_set_handler"))) {
+                setHandler(ignoreAlsaError);
+            }
         }
-    }
+    });
 }
 
 } // namespace

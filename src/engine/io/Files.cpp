@@ -129,6 +129,14 @@ std::optional<std::string> readFile(const fs::path& path) {
 
 bool writeFile(const fs::path& path, std::string_view contents) {
     std::error_code error;
+    if (!writeFile(path, contents, error)) {
+        log::warning(path, " could not be written: ", error.message());
+        return false;
+    }
+    return true;
+}
+
+bool writeFile(const fs::path& path, std::string_view contents, std::error_code& error) {
     fs::create_directories(path.parent_path(), error);
 
     const fs::path draft = draftName(path);
@@ -141,8 +149,8 @@ bool writeFile(const fs::path& path, std::string_view contents) {
         error.assign(errno != 0 ? errno : EIO, std::generic_category());
     }
     if (error) {
-        log::warning(path, " could not be written: ", error.message());
-        fs::remove(draft, error);
+        std::error_code ignored;
+        fs::remove(draft, ignored);
         return false;
     }
     return true;

@@ -5,6 +5,7 @@
 #include <shared_mutex>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 namespace engine {
@@ -53,5 +54,7 @@ std::optional<std::string> readFile(const std::filesystem::path& path);
 /// Replaces the file in one step, making its folder if need be: a reader, or a crash, finds the old contents
 /// or the new and never a part. A failure is logged.
 bool writeFile(const std::filesystem::path& path, std::string_view contents);
+/// The same without logging, for a caller that reports a failure in its own words: `error` says why.
+bool writeFile(const std::filesystem::path& path, std::string_view contents, std::error_code& error);
 
 } // namespace engine

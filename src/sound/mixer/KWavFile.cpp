@@ -114,10 +114,18 @@ void KWavFile::leaveImage() {
 }
 
 bool KWavFile::Save(const std::filesystem::path& path) const {
+    return engine::writeFile(path, image());
+}
+
+bool KWavFile::Save(const std::filesystem::path& path, std::error_code& error) const {
+    return engine::writeFile(path, image(), error);
+}
+
+std::string KWavFile::image() const {
     const Format format = Format::at(m_rate);
     const std::string body =
         "WAVE" + chunk("fmt ", bytesOf(&format)) + chunk("data", bytesOf(samples().data(), samples().size()));
-    return engine::writeFile(path, chunk("RIFF", body));
+    return chunk("RIFF", body);
 }
 
 void KWavFile::AddSoundData(std::span<const std::int16_t> samples) {

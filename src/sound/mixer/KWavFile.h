@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 namespace melorune {
@@ -25,8 +26,10 @@ public:
     static std::optional<KWavFile> LoadFromWaveBuffer(std::string_view image,
                                                       std::shared_ptr<const void> owner);
 
-    /// Writes the file in one step, and makes its folders if need be.
+    /// Writes the file in one step, and makes its folders if need be. A failure is logged.
     bool Save(const std::filesystem::path& path) const;
+    /// The same, logging nothing: `error` says why it failed.
+    bool Save(const std::filesystem::path& path, std::error_code& error) const;
 
     void AddSoundData(std::span<const std::int16_t> samples);
     /// Adds silence until the sound is at least that long.
@@ -37,6 +40,8 @@ public:
     int rate() const { return m_rate; }
 
 private:
+    /// The whole WAV file.
+    std::string image() const;
     /// Copies the samples out of the image, so that they can be changed.
     void leaveImage();
 

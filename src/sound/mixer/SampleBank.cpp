@@ -90,9 +90,9 @@ void SampleBank::DoSaveCache(const std::stop_token& stop) {
         if (stop.stop_requested()) {
             return;
         }
-        if (!save(name, *find(name))) {
-            engine::log::warning("The note ", name,
-                                 " could not be cached; it is decoded again at the next start");
+        if (std::error_code error; !save(name, *find(name), error)) {
+            engine::log::warning("The note ", name, " could not be cached (", error.message(),
+                                 "); it is decoded again at the next start");
         }
     }
 }
@@ -111,7 +111,8 @@ int SampleBank::DecodeAndSave(const std::string& name) const {
     const std::int64_t start = engine::clock::unixMilliseconds();
     const std::optional<KWavFile> wave = DecodeWav(name);
     const auto milliseconds = static_cast<int>(engine::clock::unixMilliseconds() - start);
-    return wave && save(name, *wave) ? milliseconds : 0;
+    std::error_code ignored;
+    return wave && save(name, *wave, ignored) ? milliseconds : 0;
 }
 
 bool SampleBank::hasCache() const {
@@ -134,9 +135,14 @@ std::optional<KWavFile> SampleBank::DecodeWav(const std::string& name) const {
     return wave;
 }
 
-bool SampleBank::save(const std::string& name, const KWavFile& wave) const {
+bool SampleBank::save(const std::string& name, const KWavFile& wave, std::error_code& error) const {
     const fs::path file = GetCacheFileName(name);
-    return !file.empty() && wave.Save(file);
+    if (file.empty()) {
+        // Its path would leave the cache's folder or pass through a link, which the cache never follows.
+        error = std::make_error_code(std::errc::operation_not_permitted);
+        return false;
+    }
+    return wave.Save(file, error);
 }
 
 } // namespace melorune

@@ -9,6 +9,7 @@
 #include <set>
 #include <stop_token>
 #include <string>
+#include <system_error>
 
 namespace melorune {
 
@@ -37,7 +38,8 @@ private:
     bool hasCache() const;
     std::optional<KWavFile> TryLoadFromCacheFile(const std::string& name) const;
     std::optional<KWavFile> DecodeWav(const std::string& name) const;
-    bool save(const std::string& name, const KWavFile& wave) const;
+    /// Logs nothing: `error` says why it failed.
+    bool save(const std::string& name, const KWavFile& wave, std::error_code& error) const;
 
     const std::filesystem::path m_filesFolder;
     const std::string m_version;

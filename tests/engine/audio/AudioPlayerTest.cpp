@@ -8,8 +8,14 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <system_error>
 
 namespace engine {
 namespace {
@@ -22,6 +28,72 @@ protected:
     AudioPlayerTest() : EngineTest({.audio = AudioOutput::Speakers}) {}
 };
 
+[[noreturn]] void failWith(int error, const std::string& what) {
+    throw std::system_error(error, std::generic_category(), what);
+}
+
+/// Gives an environment variable a value while it lives, then puts back the value or the absence before it.
+class EnvironmentSetting {
+public:
+    EnvironmentSetting(std::string name, const std::string& value) : m_name(std::move(name)) {
+        if (const char* const previous = std::getenv(m_name.c_str())) {
+            m_previous = previous;
+        }
+        if (setenv(m_name.c_str(), value.c_str(), 1) != 0) {
+            failWith(errno, m_name + " cannot be set");
+        }
+    }
+    EnvironmentSetting(const EnvironmentSetting&) = delete;
+    EnvironmentSetting& operator=(const EnvironmentSetting&) = delete;
+
+    ~EnvironmentSetting() {
+        if (m_previous) {
+            setenv(m_name.c_str(), m_previous->c_str(), 1);
+        } else {
+            unsetenv(m_name.c_str());
+        }
+    }
+
+private:
+    std::string m_name;
+    std::optional<std::string> m_previous;
+};
+
+/// Sends the standard error to a file while it lives.
+class StandardErrorCapture {
+public:
+    explicit StandardErrorCapture(const std::filesystem::path& file) {
+        std::fflush(stderr);
+        m_standardError = dup(STDERR_FILENO);
+        if (m_standardError < 0) {
+            failWith(errno, "the standard error cannot be kept");
+        }
+        const int captured = open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        const bool redirected = captured >= 0 && dup2(captured, STDERR_FILENO) >= 0;
+        const int error = errno;
+        if (captured >= 0) {
+            close(captured);
+        }
+        if (!redirected) {
+            close(m_standardError);
+            failWith(error, "the standard error cannot be sent to " + file.string());
+        }
+    }
+    StandardErrorCapture(const StandardErrorCapture&) = delete;
+    StandardErrorCapture& operator=(const StandardErrorCapture&) = delete;
+
+    ~StandardErrorCapture() {
+        std::fflush(stderr);
+        if (dup2(m_standardError, STDERR_FILENO) < 0) {
+            ADD_FAILURE() << "the standard error cannot be put back: " << std::strerror(errno);
+        }
+        close(m_standardError);
+    }
+
+private:
+    int m_standardError;
+};
+
 TEST_F(SilentAudioPlayerTest, NamesAMissingSoundOnce) {
     EXPECT_NE(audio().playEffect("res/Audio/Life.mp3"), kNoEffect);
     EXPECT_EQ(audio().playEffect("absent.mp3"), kNoEffect);
@@ -31,9 +103,8 @@ TEST_F(SilentAudioPlayerTest, NamesAMissingSoundOnce) {
 }
 
 TEST_F(SilentAudioPlayerTest, SpeakersThatCannotBeHadGiveSilence) {
-    setenv("SDL_AUDIODRIVER", "absent", 1);
+    const EnvironmentSetting driver("SDL_AUDIODRIVER", "absent");
     const AudioDevice device(AudioOutput::Speakers, AudioDevice::kDefaultPeriodFrames);
-    unsetenv("SDL_AUDIODRIVER");
     EXPECT_FALSE(device.isOpen());
 }
 
@@ -41,22 +112,14 @@ TEST_F(SilentAudioPlayerTest, SpeakersThatCannotBeHadGiveSilence) {
 TEST_F(SilentAudioPlayerTest, ASoundLibraryWithoutADeviceLeavesTheStandardErrorToTheGame) {
     const melorune::TempFolder folder;
     ASSERT_TRUE(writeFile(folder / "asound.conf", ""));
-    setenv("ALSA_CONFIG_PATH", (folder / "asound.conf").c_str(), 1);
-    setenv("SDL_AUDIODRIVER", "alsa", 1);
-    std::fflush(stderr);
-    const int standardError = dup(STDERR_FILENO);
-    const int captured = open((folder / "stderr").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    dup2(captured, STDERR_FILENO);
-
-    const AudioDevice device(AudioOutput::Speakers, AudioDevice::kDefaultPeriodFrames);
-
-    std::fflush(stderr);
-    dup2(standardError, STDERR_FILENO);
-    close(captured);
-    close(standardError);
-    unsetenv("SDL_AUDIODRIVER");
-    unsetenv("ALSA_CONFIG_PATH");
-    EXPECT_FALSE(device.isOpen());
+    const EnvironmentSetting configuration("ALSA_CONFIG_PATH", folder / "asound.conf");
+    const EnvironmentSetting driver("SDL_AUDIODRIVER", "alsa");
+    bool opened = true;
+    {
+        const StandardErrorCapture capture(folder / "stderr");
+        opened = AudioDevice(AudioOutput::Speakers, AudioDevice::kDefaultPeriodFrames).isOpen();
+    }
+    EXPECT_FALSE(opened);
     EXPECT_EQ(readFile(folder / "stderr"), "");
 }
 

@@ -83,8 +83,8 @@ TEST_F(SampleBankTest, ANoteThatCannotBeSavedCostsOnlyThatNoteAndIsLoggedOnce) {
         bank.DoSaveCache({});
         EXPECT_FALSE(KWavFile::LoadWav(cacheFile()));
         EXPECT_TRUE(KWavFile::LoadWav(bank.GetCacheFileName(later)));
-        EXPECT_EQ(logs().count("The note " + kNote + " could not be cached"), 1);
-        EXPECT_EQ(logs().count(later), 0);
+        EXPECT_THAT(logs().lines(),
+                    testing::ElementsAre(testing::StartsWith("The note " + kNote + " could not be cached")));
     }
 }
 
