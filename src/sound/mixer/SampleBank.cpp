@@ -16,7 +16,7 @@ namespace fs = std::filesystem;
 
 constexpr int kFrameLimit = 2 * kSourceRate;
 constexpr std::string_view kCacheFolder = "music";
-/// Where the cache lay before it had versions.
+/// A folder beside the cache that holds none of its files: each save empties it, with every other version's.
 constexpr std::string_view kUnversionedFolder = "res";
 
 bool isPlainName(const fs::path& name) {
