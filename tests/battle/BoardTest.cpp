@@ -237,7 +237,11 @@ TEST_F(BoardTest, EveryOtherCellOfARowIsShaded) {
     writeAsset("res/gameImage/tile_white.png", *doubled);
     for (const auto& [odd, opacities] : cases) {
         SCOPED_TRACE(odd ? "odd" : "even");
+        // Two rows high, which the cells follow once the view is drawn.
+        constexpr float kRows = 2;
         const auto view = viewOf(RowType::Normal, columnBit(0));
+        view->row().setHeight(kRows);
+        view->updateDisplay(0);
         view->setupBlockOpaOdd(odd);
         std::vector<int> shown;
         for (const auto& child : view->children()) {
@@ -247,12 +251,15 @@ TEST_F(BoardTest, EveryOtherCellOfARowIsShaded) {
                     continue;
                 }
                 // Each cell covers its own column of the row: the white picture, scaled to the column's
-                // width.
-                const float left = view->toLocal(sprite->toWorld({0, 0})).x;
-                const float right = view->toLocal(sprite->toWorld({sprite->size().width, 0})).x;
+                // width and the row's height.
+                const engine::Vec2 low = view->toLocal(sprite->toWorld({0, 0}));
+                const engine::Vec2 high =
+                    view->toLocal(sprite->toWorld({sprite->size().width, sprite->size().height}));
                 const auto column = static_cast<float>(shown.size());
-                EXPECT_FLOAT_EQ(left, column * cellSize().width) << "cell " << shown.size();
-                EXPECT_FLOAT_EQ(right - left, cellSize().width) << "cell " << shown.size();
+                EXPECT_FLOAT_EQ(low.x, column * cellSize().width) << "cell " << shown.size();
+                EXPECT_FLOAT_EQ(high.x - low.x, cellSize().width) << "cell " << shown.size();
+                EXPECT_FLOAT_EQ(low.y, 0) << "cell " << shown.size();
+                EXPECT_FLOAT_EQ(high.y - low.y, kRows * cellSize().height) << "cell " << shown.size();
                 shown.push_back(sprite->opacity());
             }
         }

@@ -31,6 +31,11 @@ constexpr float kColourSpan = 127;
 constexpr std::string_view kCellPicture = "res/gameImage/tile_white.png";
 constexpr int kShadedCellOpacity = 128;
 
+/// What makes the white picture one column wide.
+float cellScale(const engine::Sprite& cell) {
+    return cell.size().width > 0 ? cellSize().width / cell.size().width : 1;
+}
+
 } // namespace
 
 BattleRowLayer::BattleRowLayer(RowType kind)
@@ -47,9 +52,7 @@ std::array<engine::Sprite*, kColumns> BattleRowLayer::addCells() {
         holder->setAnchor({0, 0});
         holder->setX(static_cast<float>(column) * cellSize().width);
         cells[column] = holder->add<engine::Sprite>(kCellPicture);
-        if (cells[column]->size().width > 0) {
-            cells[column]->setScale(cellSize().width / cells[column]->size().width);
-        }
+        cells[column]->setScale(cellScale(*cells[column]));
         cells[column]->setAnchor({0, 0});
         cells[column]->setVisible(false);
     }
@@ -66,6 +69,10 @@ void BattleRowLayer::bindBattleNode(RowNode& row) {
 void BattleRowLayer::updateDisplay(float gameTime) {
     m_displayTime = gameTime;
     setSize({cellSize().width * kColumns, cellSize().height * m_row->getHeight()});
+    for (engine::Sprite* const cell : m_cells) {
+        const float scale = cellScale(*cell);
+        cell->setScale({scale, scale * m_row->getHeight()});
+    }
     m_missMark->setVisible(false);
     m_tiles->setOpacity(engine::kOpaque);
     updateTiles(gameTime);
