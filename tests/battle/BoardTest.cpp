@@ -7,34 +7,13 @@
 #include "engine/scene/Fill.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
+#include "rig/Environment.h"
 #include "support/EngineTest.h"
 
-#include <cstdlib>
-#include <ctime>
+#include <cmath>
 
 namespace melorune {
 namespace {
-
-/// Keeps the process on UTC while it lives, so that a file named by the local time has a known name.
-class UniversalTime {
-public:
-    UniversalTime() {
-        if (const char* const zone = std::getenv("TZ")) {
-            m_previous = zone;
-        }
-        setenv("TZ", "UTC0", 1);
-        tzset();
-    }
-    UniversalTime(const UniversalTime&) = delete;
-    UniversalTime& operator=(const UniversalTime&) = delete;
-    ~UniversalTime() {
-        m_previous ? setenv("TZ", m_previous->c_str(), 1) : unsetenv("TZ");
-        tzset();
-    }
-
-private:
-    std::optional<std::string> m_previous;
-};
 
 MATCHER_P2(IsNear, x, y, "") {
     constexpr float kSlack = 0.01f;
@@ -79,7 +58,8 @@ private:
 };
 
 TEST_F(BoardTest, TheTapLogIsSavedInItsFolderUnderTheTimeOfDay) {
-    const UniversalTime utc;
+    // On UTC, so that a file named by the local time has a known name.
+    const TimeZone utc("UTC0");
     BattleMainLayer::saveTouchLog();
     engine::clock::advance(std::chrono::seconds(61));
     BattleMainLayer::saveTouchLog();

@@ -1,5 +1,6 @@
 #include "engine/io/Text.h"
 #include "host/Host.h"
+#include "rig/Environment.h"
 #include "rig/LogCapture.h"
 #include "rig/Sandbox.h"
 #include "rig/TempFolder.h"
@@ -9,6 +10,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <optional>
 #include <thread>
 
 namespace melorune {
@@ -21,13 +23,15 @@ public:
         : m_server(popen("echo $$; exec Xvfb -displayfd 1 -noreset -screen 0 1280x1280x24", "r")) {
         int number = 0;
         EXPECT_EQ(std::fscanf(m_server, "%d %d", &m_process, &number), 2);
-        setenv("DISPLAY", engine::format(":%d", number).c_str(), 1);
-        setenv("SDL_VIDEODRIVER", "x11", 1);
+        m_display.emplace("DISPLAY", engine::format(":%d", number));
+        m_driver.emplace("SDL_VIDEODRIVER", "x11");
     }
+    VirtualDisplay(const VirtualDisplay&) = delete;
+    VirtualDisplay& operator=(const VirtualDisplay&) = delete;
 
     ~VirtualDisplay() {
-        unsetenv("DISPLAY");
-        unsetenv("SDL_VIDEODRIVER");
+        m_driver.reset();
+        m_display.reset();
         if (m_process > 0) {
             kill(m_process, SIGTERM);
         }
@@ -37,6 +41,8 @@ public:
 private:
     std::FILE* m_server;
     pid_t m_process = 0;
+    std::optional<EnvironmentSetting> m_display;
+    std::optional<EnvironmentSetting> m_driver;
 };
 
 TEST(RealWindow, TakesAClickAndEscapeAtTheRightPlaceAfterAResizeToo) {

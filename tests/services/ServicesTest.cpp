@@ -11,9 +11,6 @@
 #include "ui/UIBase.h"
 #include "ui/UIManager.h"
 
-#include <cstdlib>
-#include <ctime>
-
 namespace melorune {
 namespace {
 
@@ -40,23 +37,6 @@ constexpr std::pair<const char*, const char*> kTables[] = {
 };
 
 } // namespace
-
-EasternTimeZone::EasternTimeZone() {
-    if (const char* const zone = std::getenv("TZ")) {
-        m_previous = zone;
-    }
-    setenv("TZ", "EAST-9", 1);
-    tzset();
-}
-
-EasternTimeZone::~EasternTimeZone() {
-    if (m_previous) {
-        setenv("TZ", m_previous->c_str(), 1);
-    } else {
-        unsetenv("TZ");
-    }
-    tzset();
-}
 
 class ServicesTest::StandIn : public UIBase {
 public:
@@ -86,7 +66,7 @@ private:
     std::map<eUI, Inbox>& m_inboxes;
 };
 
-ServicesTest::ServicesTest() {
+ServicesTest::ServicesTest() : TimeZone("EAST-9") {
     for (const auto& [name, text] : kTables) {
         writeAsset(std::string("res/DB/") + name + ".csv", text);
     }

@@ -2,29 +2,20 @@
 
 #include "core/TopBarInfo.h"
 #include "data/player/CUserData.h"
+#include "rig/Environment.h"
 #include "services/plugins/LevelUpInfo.h"
 #include "support/EngineTest.h"
 #include "ui/eUI.h"
 
 #include <map>
-#include <optional>
 #include <utility>
 
 namespace melorune {
 
-/// Keeps the process nine hours east of UTC while it lives, so that a local midnight is no UTC midnight.
-class EasternTimeZone {
-protected:
-    EasternTimeZone();
-    ~EasternTimeZone();
-
-private:
-    std::optional<std::string> m_previous;
-};
-
 /// The plugins over small tables, installed and launched at 10:00 on day 0. The top bar is open; it and every
-/// other screen is a stand-in that only notes the records it is handed.
-class ServicesTest : private EasternTimeZone, public EngineTest {
+/// other screen is a stand-in that only notes the records it is handed. Local time is nine hours east of UTC,
+/// so that a local midnight is no UTC midnight.
+class ServicesTest : private TimeZone, public EngineTest {
 protected:
     using Calls = std::vector<JavaArguments>;
 

@@ -1,6 +1,7 @@
 #include "engine/audio/AudioPlayer.h"
 
 #include "engine/io/Files.h"
+#include "rig/Environment.h"
 #include "rig/TempFolder.h"
 #include "support/EngineTest.h"
 #include "support/Listening.h"
@@ -10,10 +11,8 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <system_error>
 
@@ -21,6 +20,7 @@ namespace engine {
 namespace {
 
 namespace listening = melorune::listening;
+using melorune::EnvironmentSetting;
 using SilentAudioPlayerTest = melorune::EngineTest;
 
 class AudioPlayerTest : public melorune::EngineTest {
@@ -31,33 +31,6 @@ protected:
 [[noreturn]] void failWith(int error, const std::string& what) {
     throw std::system_error(error, std::generic_category(), what);
 }
-
-/// Gives an environment variable a value while it lives, then puts back the value or the absence before it.
-class EnvironmentSetting {
-public:
-    EnvironmentSetting(std::string name, const std::string& value) : m_name(std::move(name)) {
-        if (const char* const previous = std::getenv(m_name.c_str())) {
-            m_previous = previous;
-        }
-        if (setenv(m_name.c_str(), value.c_str(), 1) != 0) {
-            failWith(errno, m_name + " cannot be set");
-        }
-    }
-    EnvironmentSetting(const EnvironmentSetting&) = delete;
-    EnvironmentSetting& operator=(const EnvironmentSetting&) = delete;
-
-    ~EnvironmentSetting() {
-        if (m_previous) {
-            setenv(m_name.c_str(), m_previous->c_str(), 1);
-        } else {
-            unsetenv(m_name.c_str());
-        }
-    }
-
-private:
-    std::string m_name;
-    std::optional<std::string> m_previous;
-};
 
 /// Sends the standard error to a file while it lives.
 class StandardErrorCapture {
