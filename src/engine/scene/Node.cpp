@@ -203,6 +203,10 @@ bool Node::visibleInTree() const {
     return m_visible && (!m_parent || m_parent->visibleInTree());
 }
 
+bool Node::visibleBelow(const Node& ancestor) const {
+    return m_visible && m_parent && (m_parent == &ancestor || m_parent->visibleBelow(ancestor));
+}
+
 int Node::opacityInTree() const {
     return m_parent && m_parent->m_cascadeOpacity ? m_opacity * m_parent->opacityInTree() / kOpaque
                                                   : m_opacity;

@@ -136,6 +136,8 @@ public:
     void setVisible(bool visible) { m_visible = visible; }
     /// Whether this node and all its ancestors are visible.
     bool visibleInTree() const;
+    /// Whether this node and its ancestors below `ancestor` are visible; false when it is not below it.
+    bool visibleBelow(const Node& ancestor) const;
 
     /// Tints what the node draws; the alpha multiplies its opacity but never reaches its children.
     Color color() const { return m_color; }

@@ -61,6 +61,20 @@ TEST_F(NodeTest, FindGoesDepthFirstFromTheNodeItself) {
     EXPECT_EQ(scene->find<Scripted>("x"), nullptr);
 }
 
+TEST_F(NodeTest, VisibleBelowAnAncestorLooksNoHigherThanIt) {
+    Node* const page = scene->add<Node>();
+    Node* const groups = page->add<Node>();
+    Node* const group = groups->add<Node>();
+    const Node* const button = group->add<Node>();
+    page->setVisible(false);
+    EXPECT_FALSE(button->visibleInTree());
+    EXPECT_TRUE(button->visibleBelow(*groups));
+    group->setVisible(false);
+    EXPECT_FALSE(button->visibleBelow(*groups));
+    group->setVisible(true);
+    EXPECT_FALSE(groups->visibleBelow(*group)) << "a node that is not below it";
+}
+
 TEST_F(NodeTest, RemovedNodeLivesToTheEndOfTheStep) {
     Node* const node = scene->add<Node>();
     const WeakRef<Node> watch = node;

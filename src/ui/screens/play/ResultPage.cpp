@@ -107,11 +107,8 @@ void ResultPage::addButtonGroup(std::string_view name) {
 bool ResultPage::offersAnyOf(std::initializer_list<std::string_view> buttons) {
     engine::Node& groups = node("buttonGroups");
     return std::ranges::any_of(buttons, [&groups](std::string_view name) {
-        const engine::Node* part = seekNodeByName(&groups, name);
-        while (part != nullptr && part != &groups && part->visible()) {
-            part = part->parent();
-        }
-        return part == &groups;
+        const engine::Node* const button = seekNodeByName(&groups, name);
+        return button != nullptr && button->visibleBelow(groups);
     });
 }
 
