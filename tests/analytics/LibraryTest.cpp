@@ -9,6 +9,7 @@
 #include "core/Deployment.h"
 #include "rig/LoopbackServer.h"
 #include "support/EngineTest.h"
+#include "support/Require.h"
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -74,6 +75,8 @@ protected:
     }
 
     std::vector<std::string> cached() const { return KEnumFileEx::Enum(profile() / "kvexlo"); }
+    /// The first file that `cached` lists; the test fails when there is none.
+    std::string firstCached() const { return frontOf(cached(), "record in the cache"); }
 
     static bool cache(const char* table, const std::string& value) {
         return KVexloHelper(table, "v=" + value).writeCache();
@@ -186,7 +189,7 @@ TEST_F(AnalyticsLibraryTest, AnAnswerDeletesOnlyInsideTheCacheFolder) {
     engine::writeFile(outside, "x");
     const std::string folder = profile() / "kvexlo/";
     const std::string tag =
-        "../outside.ich&" + outside + '&' + folder + "../outside.ich&" + folder + cached().front();
+        "../outside.ich&" + outside + '&' + folder + "../outside.ich&" + folder + firstCached();
     KHttpClient::instance().onHttpRequestCompleted({.tag = tag, .status = 200, .body = kAccepted});
     EXPECT_TRUE(std::filesystem::exists(outside));
     EXPECT_THAT(cached(), IsEmpty());
@@ -196,7 +199,7 @@ TEST_F(AnalyticsLibraryTest, ADamagedFileIsDroppedUnsent) {
     install(kFormat);
     m_server.reply(kAccepted);
     cache("a", "1");
-    engine::writeFile(profile() / "kvexlo" / cached().front(), "damaged");
+    engine::writeFile(profile() / "kvexlo" / firstCached(), "damaged");
     cache("a", "2");
     upload("a");
     ASSERT_THAT(m_server.requests(), SizeIs(1));
@@ -224,7 +227,7 @@ TEST_F(AnalyticsLibraryTest, ADamagedFileAloneInItsPacketGoesWithTheNextPacketSe
     install(kFormat, "server1=" + m_server.url() + "/one\n[b]\npriority=1");
     m_server.reply(kAccepted);
     cache("a", "1");
-    engine::writeFile(profile() / "kvexlo" / cached().front(), "damaged");
+    engine::writeFile(profile() / "kvexlo" / firstCached(), "damaged");
     cache("b", "1");
     upload("");
     ASSERT_THAT(m_server.requests(), ElementsAre(testing::Field(&LoopbackServer::Request::path, "/one")));
@@ -258,14 +261,14 @@ TEST_F(AnalyticsLibraryTest, AnotherProcessesRecordOfTheSameNameStays) {
     install(kFormat);
     ASSERT_TRUE(cache("a", "1"));
     const std::filesystem::path folder = profile() / "kvexlo";
-    const std::string first = cached().front();
+    const std::string first = firstCached();
     // The other process counts from its own start, so in this second it took the name this one takes next.
     CacheFileName taken = CacheFileName::parse(first);
     taken.counter = (taken.counter + 1) % 1000;
     std::filesystem::copy_file(folder / first, folder / taken.text());
 
     ASSERT_TRUE(cache("a", "1"));
-    EXPECT_THAT(cached(), SizeIs(3));
+    ASSERT_THAT(cached(), SizeIs(3));
     const auto mode = std::filesystem::status(folder / cached().back()).permissions();
     EXPECT_EQ(mode & std::filesystem::perms::all, std::filesystem::perms::owner_all);
 }
@@ -280,7 +283,7 @@ TEST_F(AnalyticsLibraryTest, OneFileIsSentAloneSampledOutOrDamaged) {
         install(kFormat, each.control);
         m_server.reply(kAccepted);
         ASSERT_TRUE(cache("a", "1"));
-        const std::string name = cached().front();
+        const std::string name = firstCached();
         if (each.bytes != nullptr) {
             engine::writeFile(profile() / "kvexlo" / name, each.bytes);
         }

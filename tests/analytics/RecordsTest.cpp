@@ -11,7 +11,6 @@
 #include "analytics/records/CPlayerDataArchive.h"
 #include "analytics/records/CUIShowArchive.h"
 #include "analytics/tables/ReportTables.h"
-#include "core/CLogic.h"
 #include "core/GameClient.h"
 #include "data/CDataManager.h"
 #include "data/player/CLevelRecord.h"
@@ -20,6 +19,7 @@
 #include "services/plugins/SharePlatform.h"
 #include "support/Collector.h"
 #include "support/EngineTest.h"
+#include "support/Require.h"
 
 namespace melorune {
 namespace {
@@ -182,7 +182,7 @@ TEST_F(RecordsTest, ASnapshotListsBoughtSongsAndStartsANewPeriod) {
     writeAsset("res/DB/music_json.csv", "Id,Mid\n");
     CDataManager::instance().registerTables();
     GameClient::instance().initManager();
-    logic().GetLevelRecord(2)->unlockState = eUnlockFlag::BoughtWithGold;
+    requireRecord(2).unlockState = eUnlockFlag::BoughtWithGold;
 
     reportPlayerData(PlayerMoment::StartUp);
     reportPlayerData(PlayerMoment::Leaving);

@@ -90,6 +90,7 @@ TEST_F(BoardTest, LentRewardTilesShowTheRowsRewardsAndGoBackToThePool) {
     std::vector<std::string> shown;
     for (const auto& child : view->children()) {
         if (auto* const reward = dynamic_cast<RewardLayer*>(child.get())) {
+            ASSERT_FALSE(reward->children().empty());
             const auto& tile = static_cast<const engine::Sprite&>(*reward->children().front());
             EXPECT_TRUE(tile.visible());
             shown.push_back(tile.picture());
@@ -133,6 +134,7 @@ TEST_F(BoardTest, TheBoardLendsEachKindOfRowItsPiecesAndTakesThemAllBack) {
         EXPECT_EQ(stock.notes().children().size(), lent.kind == RowType::Accompany ? 10U : 0U);
 
         // The black tile of the wrong-tap mark comes back as it was lent.
+        ASSERT_FALSE(view->decorations().empty()) << static_cast<int>(lent.kind);
         engine::Node* const missMark = view->decorations().front().node;
         missMark->setVisible(true);
         missMark->setScale(2);
@@ -154,6 +156,7 @@ TEST_F(BoardTest, ALentStartLabelStandsOverTheStartTileUntilItIsTapped) {
     const auto view = viewOf(RowType::Normal, columnBit(2), false);
     stock.setupRow(*view);
     ASSERT_EQ(labelsOn(*board), 1);
+    ASSERT_FALSE(view->decorations().empty());
     const auto& label = static_cast<engine::Label&>(*view->decorations().back().node);
 
     view->setY(cellSize().height);

@@ -69,9 +69,12 @@ TEST_F(SongbookTest, EverySectionMakesTilesThatFollowItsRhythm) {
 TEST_F(SongbookTest, BothHandsPlayTheSameWholeBars) {
     for (const auto& [id, level] : levels()) {
         const auto& sections = level.music.sections;
+        ASSERT_FALSE(sections.empty()) << id;
         const int wholeBar = barLengths(sections.begin()->second.touch).at(1);
         // A short last bar is completed by the upbeat of the next section, or of the next pass.
-        int previousLast = barLengths(sections.rbegin()->second.touch).back();
+        const std::vector<int> lastBars = barLengths(sections.rbegin()->second.touch);
+        ASSERT_FALSE(lastBars.empty()) << id;
+        int previousLast = lastBars.back();
         for (const auto& [sectionId, section] : sections) {
             SCOPED_TRACE(sectionId);
             const std::vector<int> bars = barLengths(section.touch);

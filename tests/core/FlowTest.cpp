@@ -73,7 +73,7 @@ TEST_F(FlowTest, APauseHoldsTheBoardAndQuittingSettlesNothing) {
     EXPECT_EQ(CUserData::instance().GetClockInTimes(), returns + 1) << "too soon after the absence to count";
     ASSERT_TRUE(click("btn_quit"));
     EXPECT_FALSE(isOpen(eUI::BattleHud));
-    EXPECT_EQ(logic().GetLevelRecord(1)->bestScore, 0);
+    EXPECT_EQ(requireRecord(1).bestScore, 0);
 }
 
 TEST_F(FlowTest, TheBackKeyClosesDialogsAndThenOffersToQuit) {
@@ -105,8 +105,8 @@ TEST_F(FlowTest, AScreenThatIsGoneDoesNotStayOnTheStack) {
 
 TEST_F(FlowTest, StartUpOpensTheSongsThatAQuickExitLeftLocked) {
     ASSERT_TRUE(startAtHome([] { CUserData::instance().setUserLevel(2); }));
-    EXPECT_FALSE(isLocked(logic().GetLevelRecord(4)->unlockState));
-    EXPECT_TRUE(isLocked(logic().GetLevelRecord(5)->unlockState));
+    EXPECT_FALSE(isLocked(requireRecord(4).unlockState));
+    EXPECT_TRUE(isLocked(requireRecord(5).unlockState));
 }
 
 } // namespace

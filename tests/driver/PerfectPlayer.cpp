@@ -63,8 +63,14 @@ bool PerfectPlayer::begin() {
         return m_driver.isOpen(eUI::BattleHud) && board() && !field().isDead() &&
                field().state() != RunState::Interrupted;
     };
-    return m_driver.untilStarted() && m_driver.until(isLive, "the board") &&
-           (field().state() != RunState::Ready || playTile(*field().table().firstUntouched()));
+    if (!m_driver.untilStarted() || !m_driver.until(isLive, "the board")) {
+        return false;
+    }
+    if (field().state() != RunState::Ready) {
+        return true;
+    }
+    const RowNode* const first = field().table().firstUntouched();
+    return first != nullptr ? playTile(*first) : m_driver.fail("the board has no tile to start on");
 }
 
 std::shared_ptr<RowNode> PerfectPlayer::awaitTile() {

@@ -100,7 +100,9 @@ TEST_F(HostTest, TheDesktopsOwnNoticesSpeakThePlayersLanguage) {
         NativeUtils::showFeedback(true);
         ASSERT_TRUE(frames(20) && find("notice_ok"));
         EXPECT_EQ(text("notice_title"), feedback);
-        EXPECT_EQ(static_cast<engine::Button*>(find("notice_ok"))->title()->text(), ok);
+        const auto* const button = dynamic_cast<engine::Button*>(find("notice_ok"));
+        ASSERT_TRUE(button && button->title());
+        EXPECT_EQ(button->title()->text(), ok);
     }
 }
 

@@ -42,9 +42,12 @@ protected:
         return until([] { return field().isDead(); }, "a death");
     }
 
+    /// The lowest row that is not yet touched; the test fails when every row is.
+    static RowNode& untouched() { return required(field().table().firstUntouched(), "untouched row"); }
+
     /// Waits until the next tile stands in the second row.
     RowNode& nextTile() {
-        RowNode& row = *field().table().firstUntouched();
+        RowNode& row = untouched();
         until([&row] { return PerfectPlayer::pointOn(row, 1).y < 1.4f * cellSize().height; });
         return row;
     }
@@ -93,8 +96,8 @@ TEST_P(PerfectRunTest, TakesEveryKindOfTileToThreeCrownsWithTheNotesInOrder) {
     const State before = state();
     engine::notifications().post(notification::kExitGame);
     EXPECT_TRUE(isOpen(eUI::Success));
-    EXPECT_EQ(logic().GetLevelRecord(FixtureSong::kLevel)->grade, kHighestGrade);
-    EXPECT_EQ(logic().GetLevelRecord(FixtureSong::kLevel)->bestScore, before.score);
+    EXPECT_EQ(requireRecord(FixtureSong::kLevel).grade, kHighestGrade);
+    EXPECT_EQ(requireRecord(FixtureSong::kLevel).bestScore, before.score);
     EXPECT_GE(state().gold - before.gold, 12 + 1) << "the bonus stage's coins and a chest's";
 }
 
@@ -114,13 +117,13 @@ TEST_F(BattleTest, AHallSpeedsUpAndOffersNoContinue) {
     // 37 rows from 3 rows a second, gaining 0.5 each second.
     EXPECT_NEAR(field().speed(), 6.8f, 0.15f);
     ASSERT_TRUE(wrong() && until(eUI::HallPass));
-    EXPECT_NEAR(logic().GetLevelRecord(kBeginnerHallId)->bestSpeed, field().speed(), 0.002f);
+    EXPECT_NEAR(requireRecord(kBeginnerHallId).bestSpeed, field().speed(), 0.002f);
 }
 
 TEST_F(BattleTest, AWrongTapEndsTheRunAtItsPlaceInTheSong) {
     ASSERT_TRUE(begin(FixtureSong{.sections = {{FixtureSong::plainTiles(3)}, {FixtureSong::plainTiles(4)}}}));
     ASSERT_TRUE(play(10) && wrong() && until(eUI::Success));
-    const CLevelRecord& record = *logic().GetLevelRecord(FixtureSong::kLevel);
+    const CLevelRecord& record = requireRecord(FixtureSong::kLevel);
     EXPECT_EQ(record.bestScore, 10);
     EXPECT_EQ(record.ending.site, 202001);
     EXPECT_EQ(record.ending.block, 11);
@@ -140,6 +143,9 @@ TEST_F(BattleTest, AnUnpressedLongTileDiesOneAndAHalfRowsPastTheBoardsEdgeAtAnyS
     ASSERT_TRUE(begin("c2[K],c2[I],d2[K]") && play(1));
     const auto pendingDeath = [] { return CmdManager::getInstance().getDropCmd(CmdType::LongDead); };
     ASSERT_TRUE(until([&pendingDeath] { return pendingDeath() != nullptr; }, "a long tile at the edge"));
+    const auto deathAhead = [&pendingDeath]() -> const BaseTimeCmd& {
+        return required(pendingDeath(), "death waiting for the long tile");
+    };
     const auto startOf = [](const BaseTimeCmd& death) {
         constexpr std::string_view kKey = "\"startDis\":";
         const std::string dump = death.toJson();
@@ -148,19 +154,19 @@ TEST_F(BattleTest, AnUnpressedLongTileDiesOneAndAHalfRowsPastTheBoardsEdgeAtAnyS
     };
 
     constexpr float kGrace = 1.5f;
-    const float start = startOf(*pendingDeath());
-    EXPECT_NEAR(field().distanceAt(pendingDeath()->time()) - start, kGrace, 0.001f);
+    const float start = startOf(deathAhead());
+    EXPECT_NEAR(field().distanceAt(deathAhead().time()) - start, kGrace, 0.001f);
     const float now = field().getLastUpdateTime();
     schedule<SpeedCmd>(now, field().speed() / 2);
     CmdManager::getInstance().update(now);
-    EXPECT_FLOAT_EQ(startOf(*pendingDeath()), start);
-    EXPECT_NEAR(field().distanceAt(pendingDeath()->time()) - start, kGrace, 0.001f);
+    EXPECT_FLOAT_EQ(startOf(deathAhead()), start);
+    EXPECT_NEAR(field().distanceAt(deathAhead().time()) - start, kGrace, 0.001f);
 }
 
 TEST_F(BattleTest, ALongTileDeathThatIsGivenAnotherTileWatchesThatOne) {
     ASSERT_TRUE(begin(FixtureSong::plainTiles(4)));
     RowNode& tapped = field().table().front();
-    RowNode& waiting = *field().table().firstUntouched();
+    RowNode& waiting = untouched();
     ASSERT_TRUE(tapped.getIsTouched());
     const float now = field().getLastUpdateTime();
 
@@ -180,7 +186,7 @@ TEST_F(BattleTest, ALongTileDeathThatIsGivenAnotherTileWatchesThatOne) {
 
 TEST_F(BattleTest, AHoldCheckThatIsGivenAnotherTileCompletesThatOne) {
     ASSERT_TRUE(begin("c2[I],d2[K]"));
-    RowNode& held = *field().table().firstUntouched();
+    RowNode& held = untouched();
     ASSERT_EQ(held.getType(), RowType::Accompany);
     const float now = field().getLastUpdateTime();
     field().touchCorect(&held, now, held.getLattice(), AcadeTouchCmd::kMidRow);
@@ -218,7 +224,7 @@ TEST_F(BattleTest, TheCheatHoldsALongTileToItsEnd) {
 TEST_F(BattleTest, AContinueBringsTheMissedTileBackOnce) {
     settings().remote["con_score"] = 2.0;
     ASSERT_TRUE(begin(FixtureSong::plainTiles(20)) && play(2) && until(eUI::Relive));
-    const auto missed = field().death()->row;
+    const auto missed = field().death().value().row;
     UIManager::instance().close(eUI::Relive);
     engine::notifications().post(notification::kKeepGame);
     EXPECT_EQ(logic().settlement().runState(), SettlementState::Running);
@@ -251,7 +257,7 @@ TEST_F(BattleTest, ALongTileLeftBySlidingScoresTheRowsForWhichItWasHeld) {
     ASSERT_TRUE(down(0, head) && frames(24));
 
     // The finger slides off the long tile onto the next one, which it taps.
-    const RowNode& next = *field().table().firstUntouched();
+    const RowNode& next = untouched();
     const engine::Vec2 beside{columnCentre(next.getLattice()), head.y};
     ASSERT_TRUE(move(0, beside) && move(0, beside + engine::Vec2{2, 0}) && frames(2));
     EXPECT_TRUE(next.getIsTouched());

@@ -122,8 +122,8 @@ TEST_F(KillTest, NoResultThatWasShownIsLost) {
 
     config().profile = folder / "p";
     ASSERT_TRUE(startAtHome());
-    EXPECT_GE(logic().GetLevelRecord(1)->bestScore, engine::toInt(shown.back().str(1)));
-    EXPECT_GE(logic().GetLevelRecord(1)->grade, engine::toInt(shown.back().str(2)));
+    EXPECT_GE(requireRecord(1).bestScore, engine::toInt(shown.back().str(1)));
+    EXPECT_GE(requireRecord(1).grade, engine::toInt(shown.back().str(2)));
     EXPECT_GE(state().gold, engine::toInt(shown.back().str(3)));
     stop();
 }

@@ -50,13 +50,16 @@ protected:
                 m_plays.try_emplace(id);
             }
         }
+        if (m_plays.empty()) {
+            stopTest("no free song is open");
+        }
         auto& [id, plays] =
             *std::ranges::min_element(m_plays, {}, [](const auto& song) { return song.second; });
         ++plays;
         return id;
     }
 
-    static int needed(int id) { return CLevelManager::instance().GetLevel(id)->unlock.value; }
+    static int needed(int id) { return requireLevel(id).unlock.value; }
 
 private:
     std::map<int, int> m_plays;
@@ -67,7 +70,7 @@ TEST_F(SongbookPlayTest, EverySongLeadsThroughItsBonusStageToTheFirstCrown) {
     // A copy, since every restart builds the catalogue anew.
     const std::vector<int> ids = CLevelManager::instance().GetShowLevels();
     for (const int id : ids) {
-        if (CLevelManager::instance().GetLevel(id)->type == LevelType::Hall) {
+        if (requireLevel(id).type == LevelType::Hall) {
             continue;
         }
         SCOPED_TRACE(id);

@@ -5,9 +5,11 @@
 #include "rig/Environment.h"
 #include "services/plugins/LevelUpInfo.h"
 #include "support/EngineTest.h"
+#include "support/Require.h"
 #include "ui/eUI.h"
 
 #include <map>
+#include <string>
 #include <utility>
 
 namespace melorune {
@@ -40,6 +42,10 @@ protected:
     static bool isOpen(eUI screen);
     /// What the screen was handed since the last call.
     std::vector<TopBarInfo> takeNews(eUI screen) { return std::exchange(m_inboxes[screen].news, {}); }
+    /// The last of that; the test fails when the screen was handed nothing.
+    TopBarInfo takeLastNews(eUI screen) {
+        return backOf(takeNews(screen), "news for screen " + std::to_string(static_cast<int>(screen)));
+    }
     const std::vector<LevelUpInfo>& levelUpsOf(eUI screen) { return m_inboxes[screen].levelUps; }
 
 private:

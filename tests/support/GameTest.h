@@ -2,13 +2,13 @@
 
 #include "driver/Driver.h"
 #include "rig/LogCapture.h"
+#include "support/Require.h"
 #include "ui/UIBase.h"
 #include "ui/UIManager.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <stdexcept>
 #include <string>
 
 namespace melorune {
@@ -48,8 +48,7 @@ protected:
     static T& require(eUI screen, std::string_view name) {
         T* const found = seek<T>(screen, name);
         if (found == nullptr) {
-            throw std::runtime_error("screen " + std::to_string(static_cast<int>(screen)) + " has no " +
-                                     std::string(name));
+            stopTest("screen " + std::to_string(static_cast<int>(screen)) + " has no " + std::string(name));
         }
         return *found;
     }

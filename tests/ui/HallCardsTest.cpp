@@ -123,14 +123,14 @@ TEST_F(HallCardsTest, AReplayedHallFadesItsWaitingTextOnceThePlayerHasABest) {
     for (const std::string& ranks : {ranksOf(5, 5, "3"), std::string(kNoRanks)}) {
         SCOPED_TRACE(ranks);
         plugin<CWorldRankPlugin>().setRankData(ranks);
-        logic().GetLevelRecord(kBeginnerHall)->bestSpeed = 4;
+        requireRecord(kBeginnerHall).bestSpeed = 4;
         const auto card = UIManager::instance().createUI(eUI::CardHallReplay);
         ASSERT_NE(card, nullptr);
         card->Notify(kBeginnerHall);
         EXPECT_EQ(labelOf(*card, "Text_num_you").text(), "4.000");
         EXPECT_EQ(labelOf(*card, "Text_you_waiting").opacity(), 0);
 
-        logic().GetLevelRecord(kBeginnerHall)->bestSpeed = 0;
+        requireRecord(kBeginnerHall).bestSpeed = 0;
         ASSERT_TRUE(seconds(2));
         EXPECT_EQ(labelOf(*card, "Text_you_waiting").opacity(), engine::kOpaque);
     }

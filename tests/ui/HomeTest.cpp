@@ -1,4 +1,3 @@
-#include "core/CLogic.h"
 #include "core/HomePageInfo.h"
 #include "core/Xtime.h"
 #include "data/levels/CLevelManager.h"
@@ -52,7 +51,7 @@ TEST_F(HomeTest, ASongIsBoughtOnceAndStaysBought) {
 
     ASSERT_TRUE(startAtHome());
     EXPECT_EQ(state().gold, 500);
-    EXPECT_FALSE(isLocked(logic().GetLevelRecord(801)->unlockState));
+    EXPECT_FALSE(isLocked(requireRecord(801).unlockState));
 }
 
 TEST_F(HomeTest, SoundAndLanguageAreKeptOverARestart) {

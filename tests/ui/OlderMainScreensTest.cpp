@@ -13,14 +13,15 @@ class OlderMainScreensTest : public GameTest {
 protected:
     static eUI front() { return UIManager::instance().Top(); }
 
-    /// A node of the open screen, shown or not.
+    using GameTest::require;
+    /// A node of whichever of these screens is open, shown or not.
     template <typename T = engine::Node>
-    static T& seek(std::string_view name) {
+    static T& require(std::string_view name) {
         const bool mapOpen = UIManager::instance().GetUI(eUI::LevelMap) != nullptr;
-        return require<T>(mapOpen ? eUI::LevelMap : eUI::Startup, name);
+        return GameTest::require<T>(mapOpen ? eUI::LevelMap : eUI::Startup, name);
     }
 
-    static engine::Vec2 centreOf(std::string_view name) { return seek(name).worldBox().center(); }
+    static engine::Vec2 centreOf(std::string_view name) { return require(name).worldBox().center(); }
 
     /// Drags the map by `rise` units, a few at a step, from a point beside the buttons.
     bool dragMap(float rise, engine::Vec2 from = {600, 400}) {
@@ -36,14 +37,14 @@ protected:
         return up(0) && seconds(1);
     }
 
-    static int opacityOf(std::string_view name) { return seek(name).opacity(); }
+    static int opacityOf(std::string_view name) { return require(name).opacity(); }
 };
 
 TEST_F(OlderMainScreensTest, ATapOnALevelStartsItButADragFromItDoesNot) {
     ASSERT_TRUE(start() && open(eUI::LevelMap) && seconds(1));
     ASSERT_TRUE(dragMap(60, centreOf("button2")));
     EXPECT_EQ(front(), eUI::LevelMap);
-    EXPECT_FALSE(seek("highlight").visible());
+    EXPECT_FALSE(require("highlight").visible());
 
     ASSERT_TRUE(tap(centreOf("button2")) && until(eUI::BattleHud));
 }
@@ -59,7 +60,7 @@ TEST_F(OlderMainScreensTest, StarsShowTheGradeAndAPlayedLevelFadesItsMarks) {
         SCOPED_TRACE(level);
         const std::string id = std::to_string(level);
         for (int place = 1; place <= kStarGrades; ++place) {
-            const auto& star = seek<engine::Sprite>("star" + std::to_string(place) + "_" + id);
+            const auto& star = require<engine::Sprite>("star" + std::to_string(place) + "_" + id);
             EXPECT_EQ(star.visible(), earned > 0);
             EXPECT_EQ(star.picture(), place <= earned ? "icon_star.png" : "icon_nostar.png");
         }
@@ -85,16 +86,16 @@ TEST_F(OlderMainScreensTest, TheLightGoesOutWhileItsLevelIsBelowTheScreenAndTheM
 
 TEST_F(OlderMainScreensTest, TheStartScreenFadesAwayOnceWhenTouched) {
     ASSERT_TRUE(start() && open(eUI::Startup) && seconds(1));
-    const engine::Vec2 before = seek("flow4").position();
+    const engine::Vec2 before = require("flow4").position();
     ASSERT_TRUE(frames(30));
-    EXPECT_NE(seek("flow4").position(), before) << "the notes flow while the screen waits";
+    EXPECT_NE(require("flow4").position(), before) << "the notes flow while the screen waits";
 
     ASSERT_TRUE(tap({320, 600}) && frames(10));
-    EXPECT_GT(seek("StartBtn").opacityInTree(), 0);
+    EXPECT_GT(require("StartBtn").opacityInTree(), 0);
     ASSERT_TRUE(frames(15));
-    EXPECT_EQ(seek("StartBtn").opacityInTree(), 0);
+    EXPECT_EQ(require("StartBtn").opacityInTree(), 0);
     ASSERT_TRUE(tap({320, 600}) && frames(5));
-    EXPECT_EQ(seek("StartBtn").opacityInTree(), 0);
+    EXPECT_EQ(require("StartBtn").opacityInTree(), 0);
 }
 
 TEST_F(OlderMainScreensTest, TheBackKeyOpensTheQuitDialogAndASecondOneClosesIt) {

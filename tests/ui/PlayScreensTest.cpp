@@ -13,6 +13,11 @@ protected:
     static std::string textOf(eUI screen, std::string_view name) {
         return require<engine::Label>(screen, name).text();
     }
+
+    /// The open play screen; the test fails when there is none.
+    static UIBase& playScreen() {
+        return required(UIManager::instance().GetUI(eUI::BattleHud), "play screen");
+    }
 };
 
 TEST_F(PlayScreensTest, FlyingIconsArriveOneAFrameThenEndOnceAndLeave) {
@@ -86,7 +91,6 @@ TEST_F(PlayScreensTest, RewardCountersCountEveryArrivalAndGoOnlyAfterTheLast) {
           Case{RowType::RewardCoin, {0, 0}, "coinCounter", "bonus_number", "0"},
           Case{RowType::RewardLife, {200, 400}, "lifeCounter", "bonus_lifenumber", "3"}}) {
         ASSERT_TRUE(open(eUI::BattleHud));
-        UIBase* const hud = UIManager::instance().GetUI(eUI::BattleHud);
         BattleHudInfo pickUp;
         pickUp.score = 5;
         pickUp.touch = touch;
@@ -94,7 +98,7 @@ TEST_F(PlayScreensTest, RewardCountersCountEveryArrivalAndGoOnlyAfterTheLast) {
         pickUp.runState = SettlementState::Running;
         bool goneEarly = false;
         for (int taken = 0; taken < 3; ++taken) {
-            hud->Notify(pickUp);
+            playScreen().Notify(pickUp);
             ASSERT_TRUE(frames(4));
         }
         for (int frame = 0; frame < 120 && textOf(eUI::BattleHud, number) != counted; ++frame) {
@@ -132,8 +136,7 @@ TEST_F(PlayScreensTest, BannersFollowTheGradeAndTheStageAndNeverCutAStarShort) {
     ASSERT_TRUE(start());
 
     ASSERT_TRUE(open(eUI::BattleHud));
-    UIBase* hud = UIManager::instance().GetUI(eUI::BattleHud);
-    hud->Notify(record(1));
+    playScreen().Notify(record(1));
     ASSERT_TRUE(frames(1));
     EXPECT_TRUE(shows("stars"));
     EXPECT_FALSE(shows("scoreTexts"));
@@ -143,10 +146,9 @@ TEST_F(PlayScreensTest, BannersFollowTheGradeAndTheStageAndNeverCutAStarShort) {
 
     // The same grade again neither starts its star anew nor lengthens it.
     ASSERT_TRUE(open(eUI::BattleHud));
-    hud = UIManager::instance().GetUI(eUI::BattleHud);
-    hud->Notify(record(1));
+    playScreen().Notify(record(1));
     ASSERT_TRUE(frames(starFrames / 2));
-    hud->Notify(record(1));
+    playScreen().Notify(record(1));
     EXPECT_LE(framesUntilGone("stars"), starFrames - starFrames / 2 + 1);
 
     struct Case {
@@ -160,10 +162,9 @@ TEST_F(PlayScreensTest, BannersFollowTheGradeAndTheStageAndNeverCutAStarShort) {
           Case{"endless rush", BannerCue::EndlessRush, "endlessRush", true}}) {
         SCOPED_TRACE(name);
         ASSERT_TRUE(open(eUI::BattleHud));
-        hud = UIManager::instance().GetUI(eUI::BattleHud);
-        hud->Notify(record(3));
+        playScreen().Notify(record(3));
         ASSERT_TRUE(frames(2));
-        hud->Notify(record(3, cue));
+        playScreen().Notify(record(3, cue));
         ASSERT_TRUE(frames(1));
         EXPECT_EQ(shows(banner), !waits);
         EXPECT_EQ(shows("stars"), waits);
@@ -175,8 +176,7 @@ TEST_F(PlayScreensTest, BannersFollowTheGradeAndTheStageAndNeverCutAStarShort) {
 
     // A hall run shows its speed and none of a song's marks.
     ASSERT_TRUE(open(eUI::BattleHud));
-    hud = UIManager::instance().GetUI(eUI::BattleHud);
-    hud->Notify(record(2, BannerCue::BonusTime, true));
+    playScreen().Notify(record(2, BannerCue::BonusTime, true));
     ASSERT_TRUE(frames(1));
     for (const char* banner : {"stars", "crowns", "bonusTime", "endlessRush"}) {
         EXPECT_FALSE(shows(banner)) << banner;

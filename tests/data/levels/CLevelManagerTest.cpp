@@ -1,6 +1,7 @@
 #include "data/levels/CLevelManager.h"
 
 #include "data/DataTest.h"
+#include "support/Require.h"
 
 namespace melorune {
 namespace {
@@ -10,7 +11,7 @@ using ::testing::Key;
 using CLevelManagerTest = DataTest;
 
 TEST_F(CLevelManagerTest, ALevelGetsTheReadableSectionsOfItsSong) {
-    const CLevel::CLevelMusic& music = CLevelManager::instance().GetLevel(1)->music;
+    const CLevel::CLevelMusic& music = requireLevel(1).music;
     ASSERT_THAT(music.sections, ElementsAre(Key(102), Key(103)));
     EXPECT_EQ(music.musicName, "Air");
     EXPECT_EQ(music.sections.at(102).touch, "c1[K]");
@@ -25,7 +26,7 @@ TEST_F(CLevelManagerTest, ALevelGetsTheReadableSectionsOfItsSong) {
 
 TEST_F(CLevelManagerTest, TheLockChoosesTheUnlockValue) {
     for (const auto& [id, value] : {std::pair{1, 4}, {2, 5}, {3, 6}, {50, 7}}) {
-        EXPECT_EQ(CLevelManager::instance().GetLevel(id)->unlock.value, value) << id;
+        EXPECT_EQ(requireLevel(id).unlock.value, value) << id;
     }
 }
 

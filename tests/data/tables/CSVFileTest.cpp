@@ -1,5 +1,6 @@
 #include "data/DataTest.h"
 #include "data/tables/PackFile.h"
+#include "support/Require.h"
 
 namespace melorune {
 namespace {
@@ -40,7 +41,7 @@ TEST_F(CSVFileTest, FindsTheFirstDataRowWithTheExactKey) {
 TEST_F(CSVFileTest, CellsConvertByTheirColumnsType) {
     CAnimation_Data table;
     table.parse("Id,Level,Time,Length,ColorR,ColorG,Name\n1, 12abc,1.05,abc,ff,0x1A");
-    const CAnimation_Row& row = *table.findAnimation("1");
+    const CAnimation_Row& row = required(table.findAnimation("1"), "row 1");
     EXPECT_EQ(table.findAnimation("2"), nullptr);
     EXPECT_EQ(row.getLevel(), 12);
     EXPECT_EQ(row.getTime(), 1.05f);

@@ -105,7 +105,7 @@ TEST_F(StoreTest, SetsEachDamagedFileAsideUntouchedAndBeginsAgain) {
             store.setString(std::to_string(key), std::string(100, 'x'));
         }
     }
-    const std::string sound = *engine::readFile(m_file);
+    const std::string sound = engine::readFile(m_file).value();
     const std::string damages[] = {std::string(5000, 'j'), sound.substr(0, sound.size() / 2),
                                    std::string(sound).replace(3 * 4096, 4096, 4096, '\x7f')};
     std::vector<std::filesystem::path> setAside;

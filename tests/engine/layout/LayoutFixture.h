@@ -3,8 +3,8 @@
 #include "engine/io/Files.h"
 #include "engine/layout/Layout.h"
 #include "engine/widgets/WidgetTest.h"
+#include "support/Require.h"
 
-#include <stdexcept>
 #include <string>
 
 namespace engine {
@@ -22,11 +22,19 @@ protected:
 
     ~LayoutFixture() override { EXPECT_THAT(logs().badContent(), testing::IsEmpty()); }
 
-    /// Writes the next of "1.csb", "2.csb" and so on, and shows it.
-    Ref<Layout> show(std::string_view json) {
+    /// Writes the next of "1.csb", "2.csb" and so on, and loads it: null when it is unusable.
+    Ref<Layout> load(std::string_view json) {
         const std::string file = std::to_string(++m_files) + ".csb";
         files().write(file, json);
-        const Ref<Layout> layout = loadLayout(file);
+        return loadLayout(file);
+    }
+
+    /// The same, shown. When it is unusable the test fails and goes no further.
+    Ref<Layout> show(std::string_view json) {
+        const Ref<Layout> layout = load(json);
+        if (layout == nullptr) {
+            melorune::stopTest("layout " + std::to_string(m_files) + ".csb is unusable");
+        }
         stage().addChild(layout);
         return layout;
     }
@@ -36,7 +44,7 @@ protected:
     static T& require(Node& root, std::string_view name) {
         T* const found = root.find<T>(name);
         if (found == nullptr) {
-            throw std::runtime_error("the layout has no " + std::string(name));
+            melorune::stopTest("the layout has no " + std::string(name));
         }
         return *found;
     }

@@ -32,6 +32,7 @@ TEST_F(LayoutTest, StylesExtendEachOtherAndTheirPartsCanBeAdjusted) {
     EXPECT_EQ(wide.size(), (Size{400, 72}));
     EXPECT_EQ(wide.color(), Color::hex(0xE2A93B));
     EXPECT_EQ(wide.children().size(), 1U);
+    ASSERT_NE(wide.title(), nullptr);
     EXPECT_EQ(wide.title(), layout->find("text"));
     EXPECT_EQ(wide.title()->fontSize(), 40);
     EXPECT_EQ(wide.title()->color(), Color::hex(0xF7F3EA));
@@ -39,7 +40,9 @@ TEST_F(LayoutTest, StylesExtendEachOtherAndTheirPartsCanBeAdjusted) {
     const Button& plain = require<Button>(*layout, "b");
     EXPECT_EQ(plain.color(), Color::hex(0x010203));
     ASSERT_EQ(plain.children().size(), 1U);
-    EXPECT_EQ(plain.children().front().as<Sprite>()->picture(), "sample_gem.png");
+    const Ref<Sprite> icon = plain.children().front().as<Sprite>();
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->picture(), "sample_gem.png");
 }
 
 TEST_F(LayoutTest, AnIncludeTakesParametersChangesAndGuests) {
@@ -52,7 +55,9 @@ TEST_F(LayoutTest, AnIncludeTakesParametersChangesAndGuests) {
     EXPECT_EQ(layout->find("close"), nullptr);
     EXPECT_EQ(require(*layout, "guest").parent()->worldBox(), (Rect{24, 418, 592, 300}));
 
-    EXPECT_EQ(require<Label>(*loadLayout("frame.csb"), "title").text(), "Untitled");
+    const Ref<Layout> untitled = loadLayout("frame.csb");
+    ASSERT_NE(untitled, nullptr);
+    EXPECT_EQ(require<Label>(*untitled, "title").text(), "Untitled");
 }
 
 TEST_F(LayoutTest, RepeatsCountForThemselves) {
@@ -117,7 +122,7 @@ TEST_F(LayoutTest, AnUnusableFileGivesNullAndOneReport) {
         {"[]", "4.csb"},
     };
     for (const auto& [json, report] : cases) {
-        EXPECT_FALSE(show(json)) << json;
+        EXPECT_FALSE(load(json)) << json;
         EXPECT_THAT(takeBadContent(), ElementsAre(HasSubstr(report))) << json;
     }
     EXPECT_FALSE(loadLayout("absent.csb"));

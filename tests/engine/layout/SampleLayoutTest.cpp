@@ -54,7 +54,10 @@ private:
 };
 
 TEST_P(SampleLayoutTest, DrawsEveryWidget) {
-    addTable(*director().scene()->find("tableArea"));
+    ASSERT_NE(director().scene(), nullptr) << "the sample cannot be loaded";
+    Node* const area = director().scene()->find("tableArea");
+    ASSERT_NE(area, nullptr);
+    addTable(*area);
     step(40);
     ASSERT_TRUE(shoot());
     EXPECT_THAT(logs().badContent(), testing::IsEmpty());

@@ -97,7 +97,9 @@ TEST_F(TimelineTest, WhatItDoesNotHaveIsReportedAndStillEnds) {
 TEST_F(TimelineTest, CallbacksMayPlayOnOrRemoveTheLayout) {
     timeline.play(11, 12, [this] {
         timeline.play(4, 6, [this] {
-            std::exchange(layout, nullptr)->removeFromParent();
+            if (const Ref<Layout> removed = std::exchange(layout, nullptr)) {
+                removed->removeFromParent();
+            }
             calls.emplace_back("removed");
         });
     });
@@ -120,7 +122,7 @@ TEST_F(TimelineTest, AnInterruptedPlayNeverEnds) {
 
 TEST_F(TimelineTest, AnAttachedTimelineStartsFromTheLaidOutPoseAndNeedsNoOwner) {
     timeline.hold(3);
-    attachTimeline("1.csb", stage())->play(0, 10, note("done"));
+    melorune::required(attachTimeline("1.csb", stage()).get(), "timeline of 1.csb").play(0, 10, note("done"));
     step(10);
     EXPECT_EQ(gem.position(), (Vec2{150, 100}));
     EXPECT_EQ(gem.scale().x, 2);

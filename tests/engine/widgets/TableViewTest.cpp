@@ -62,6 +62,7 @@ protected:
 
 TEST_F(TableViewTest, HasCellsOnlyForTheRowsInViewAndReusesThem) {
     EXPECT_THAT(shown, ElementsAre(0, 1, 2));
+    ASSERT_NE(table->cellAt(1), nullptr);
     EXPECT_EQ(table->cellAt(1)->worldBox(), (Rect{0, 100, 400, 100}));
     for (float y = table->minOffset().y; y < 100; y += 37) {
         table->setOffset({0, y});
@@ -78,6 +79,7 @@ TEST_F(TableViewTest, ReloadingKeepsTheDistanceFromTheTopAsFarAsItCan) {
 
     rows = 2;
     table->reload();
+    ASSERT_NE(table->cellAt(0), nullptr);
     EXPECT_EQ(table->cellAt(0)->worldBox().top(), 500);
 
     rows = 0;

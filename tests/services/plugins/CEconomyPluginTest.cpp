@@ -30,7 +30,7 @@ TEST_F(CEconomyPluginTest, GoldStopsAtZeroAndNeverWrapsRound) {
     economy().GainGold(30);
     economy().GainGold(-50);
     EXPECT_EQ(economy().GetCurGold(), 0);
-    EXPECT_EQ(takeNews(eUI::TopBar).back().gold, 0);
+    EXPECT_EQ(takeLastNews(eUI::TopBar).gold, 0);
 
     economy().GainGold(5);
     economy().GainGold(std::numeric_limits<int>::max());
@@ -50,8 +50,8 @@ TEST_F(CEconomyPluginTest, TooFewDiamondsOpenTheStoreAndEnoughAreSpent) {
     EXPECT_EQ(economy().GetCurGainDiamond(), -5);
     const auto told = takeNews(eUI::StoreDiamond);
     ASSERT_EQ(told.size(), 2U);
-    EXPECT_EQ(told[0].diamonds->change, TopBarInfo::DiamondChange::Gained);
-    EXPECT_EQ(told[1].diamonds->change, TopBarInfo::DiamondChange::Spent);
+    EXPECT_EQ(told[0].diamonds.value().change, TopBarInfo::DiamondChange::Gained);
+    EXPECT_EQ(told[1].diamonds.value().change, TopBarInfo::DiamondChange::Spent);
     EXPECT_EQ(user().GetGainDiamond_BI(), 7);
     EXPECT_EQ(user().GetCostDiamond_BI(), 5);
 
@@ -174,7 +174,7 @@ TEST_F(CEconomyPluginTest, APriceListWaitsForAStoreUntilANewerOneIsAskedFor) {
     tick();
     const auto told = takeNews(eUI::StoreDiamond);
     ASSERT_EQ(told.size(), 1U);
-    EXPECT_EQ(told[0].storeEvent->kind, Kind::NoPriceList);
+    EXPECT_EQ(told[0].storeEvent.value().kind, Kind::NoPriceList);
 }
 
 TEST_F(CEconomyPluginTest, TellsTheStoreOfEveryKindOfFailure) {

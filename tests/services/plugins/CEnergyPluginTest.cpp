@@ -9,7 +9,7 @@ class CEnergyPluginTest : public ServicesTest {
 protected:
     static CEnergyPlugin& energy() { return plugin<CEnergyPlugin>(); }
 
-    int secondsShown() { return takeNews(eUI::TopBar).back().lives.value().secondsToNext; }
+    int secondsShown() { return takeLastNews(eUI::TopBar).lives.value().secondsToNext; }
 };
 
 TEST_F(CEnergyPluginTest, LivesComeBackWhileTheGameIsClosedAndTheRestCarriesOver) {

@@ -1,8 +1,8 @@
 #include "services/plugins/CUnlockPlugin.h"
 
-#include "core/CLogic.h"
 #include "data/player/CLevelRecord.h"
 #include "services/ServicesTest.h"
+#include "support/Require.h"
 
 namespace melorune {
 namespace {
@@ -22,7 +22,7 @@ TEST_F(CUnlockPluginTest, StarsOpenEverySongUpToTheirNumberForGood) {
 }
 
 TEST_F(CUnlockPluginTest, LevelsLeavePlayedSongsPaidSongsAndHallsAlone) {
-    logic().GetLevelRecord(2)->unlockState = eUnlockFlag::Open;
+    requireRecord(2).unlockState = eUnlockFlag::Open;
     plugin<CUnlockPlugin>().onLevelChanged(24);
 
     EXPECT_EQ(stateOf(1), eUnlockFlag::JustOpenedByLevel);

@@ -3,6 +3,7 @@
 #include "sound/MixerTest.h"
 #include "sound/SimpleAudioMixEngine.h"
 #include "sound/notation/Notes.h"
+#include "support/Require.h"
 
 namespace melorune {
 namespace {
@@ -177,7 +178,7 @@ protected:
     MixerSelfTest() : MixerTest(engine::AudioOutput::Speakers) {}
 
     static KWaveMixEngine& readyMixer(std::initializer_list<std::string_view> notes) {
-        KWaveMixEngine& mixer = *SimpleAudioMixEngine::getInstance().engine();
+        KWaveMixEngine& mixer = required(SimpleAudioMixEngine::getInstance().engine(), "mixer");
         for (const std::string_view note : notes) {
             EXPECT_TRUE(mixer.preload(noteSamplePath(note)));
         }

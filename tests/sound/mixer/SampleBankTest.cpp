@@ -1,6 +1,7 @@
 #include "sound/mixer/SampleBank.h"
 
 #include "sound/MixerTest.h"
+#include "support/Require.h"
 
 #include <functional>
 
@@ -17,12 +18,17 @@ class SampleBankTest : public MixerTest {
 protected:
     static fs::path cacheFile() { return filesFolder() / "music/v2/res/music/a1.mp3.wav"; }
 
-    /// One start of the game, as far as this note goes.
+    /// One start of the game, as far as this note goes: the note's samples, which the test cannot go on
+    /// without.
     static std::shared_ptr<const KWavFile> start(const std::string& version = "v2", int rate = kRate) {
         SampleBank bank(filesFolder(), version, rate);
         EXPECT_TRUE(bank.preload(kNote));
         bank.DoSaveCache({});
-        return bank.find(kNote);
+        std::shared_ptr<const KWavFile> found = bank.find(kNote);
+        if (found == nullptr) {
+            stopTest("no samples of " + kNote);
+        }
+        return found;
     }
 
     static KWavFile steady(int frames, int rate) { return {Samples(2 * frames, 7), rate}; }

@@ -39,6 +39,7 @@ TEST(BlockBuilder, GroupsCellsIntoTiles) {
 TEST(BlockBuilder, HangsAccompanimentOnTheCellDuringWhichItStarts) {
     const auto blocks = build("c1[K],d1[K]", {"c[L],d[L],e[KL],f[K]"});
     ASSERT_EQ(blocks.size(), 2u);
+    ASSERT_FALSE(blocks[0].cells().empty() || blocks[1].cells().empty());
     const MusicCells& first = blocks[0].cells()[0]->attachedCells();
     const MusicCells& second = blocks[1].cells()[0]->attachedCells();
     ASSERT_EQ(first.size(), 2u);
