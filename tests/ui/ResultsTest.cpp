@@ -52,7 +52,7 @@ TEST_F(ResultsTest, NextStartsTheFollowingSongButNeverALockedOne) {
     ASSERT_TRUE(play(5) && wrong() &&
                 until([this] { return !isOpen(eUI::Relive) && isOpen(eUI::Success); }) && seconds(3));
     EXPECT_FALSE(shows("Next song"));
-    EXPECT_TRUE(isLocked(logic().GetLevelRecord(4)->unlockState));
+    EXPECT_TRUE(isLocked(requireRecord(4).unlockState));
 }
 
 TEST_F(ResultsTest, ARunPaysTheSameWheneverTheGameIsClosed) {
@@ -72,7 +72,7 @@ TEST_F(ResultsTest, ARunPaysTheSameWheneverTheGameIsClosed) {
         ASSERT_TRUE(startAtHome([] { CUserData::instance().setCurrentEx(45); }));
         ASSERT_TRUE(level(1) && play(60) && wrong() && untilMoment()) << outcomes.size();
         ASSERT_TRUE(startAtHome());
-        outcomes.emplace_back(state().level, state().gold, logic().GetLevelRecord(1)->bestScore);
+        outcomes.emplace_back(state().level, state().gold, requireRecord(1).bestScore);
         stop();
     }
     EXPECT_EQ(std::get<0>(outcomes.front()), 2);
@@ -162,10 +162,9 @@ TEST_F(ResultsTest, TheThirdCrownBringsTheNextButtonToTheLastSong) {
         bool sharing;
         std::vector<std::string> groups;
     };
-    for (const auto& [grade, sharing, groups] :
-         {Case{kHighestGrade, false, {"buttongroup_back", "buttongroup_next"}},
-          Case{kHighestGrade - 1, false, {"buttongroup_back"}},
-          Case{kStarGrades - 1, true, {"buttongroup_back"}}}) {
+    for (const auto& [grade, sharing, groups] : {Case{kHighestGrade, false, {"buttongroup_next"}},
+                                                 Case{kHighestGrade - 1, false, {"buttongroup_back"}},
+                                                 Case{kStarGrades - 1, true, {"buttongroup_back"}}}) {
         settings().remote["share_count"] = sharing ? 1.0 : 0.0;
         ASSERT_TRUE(playTheOnlySong(grade) && seconds(2)) << grade;
         EXPECT_EQ(shownButtonGroups(), groups) << grade;
@@ -173,41 +172,65 @@ TEST_F(ResultsTest, TheThirdCrownBringsTheNextButtonToTheLastSong) {
     }
 }
 
-TEST_F(ResultsTest, TheThirdCrownNeitherDoublesNorHidesTheButtonsOfASharedPage) {
-    // Both pages offer a share: the first song's leads on to the second, the last song's to the word that
-    // none follows.
+TEST_F(ResultsTest, TheThirdCrownNeitherDoublesNorHidesAButton) {
+    // The first song's page leads on to the second; the last song's, with a share, to the word that none
+    // follows, and without one only by the third crown's next group. Share pressed just before that crown
+    // hides the page while the picture is taken, which must not look to the crown like a page without a next
+    // button. A player at level 30 gains no level from the run, whose dialog would keep the buttons off until
+    // it opened.
+    struct Case {
+        const char* page;
+        int levelId;
+        bool sharing;
+        int playerLevel;
+        std::optional<int> shareAt;
+    };
     constexpr int kLastSong = 803;
     constexpr int kTilesToTheThirdCrown = 1260;
-    constexpr int kFramesWatched = 120;
+    constexpr int kFramesJustBeforeTheThirdCrown = 58;
+    constexpr int kFramesWatched = 160;
     constexpr int kFramesASample = 4;
-    for (const int levelId : {1, kLastSong}) {
+    const std::array<std::string, 4> captions{"Next song", "Back", "Play again", "Share"};
+    for (const auto& [page, levelId, sharing, playerLevel, shareAt] :
+         {Case{"first", 1, true, 1, {}}, Case{"last, shared", kLastSong, true, 1, {}},
+          Case{"last, unshared", kLastSong, false, 1, {}},
+          Case{"first, share pressed", 1, true, 30, kFramesJustBeforeTheThirdCrown}}) {
         const TempFolder fresh;
         config().profile = fresh.path();
-        ASSERT_TRUE(begin() && level(levelId) && play(kTilesToTheThirdCrown) && wrong() && back() &&
+        settings().remote["share_count"] = sharing ? 1.0 : 0.0;
+        ASSERT_TRUE(startAtHome([level = playerLevel] { CUserData::instance().setUserLevel(level); }) &&
+                    seconds(1) && level(levelId) && play(kTilesToTheThirdCrown) && wrong() && back() &&
                     until(eUI::Success))
-            << levelId;
-        ASSERT_EQ(state().grade, kHighestGrade) << levelId;
-        std::vector<int> doubled;
-        std::vector<int> bare;
-        bool nextShown = false;
-        bool backShown = false;
-        for (int frame = 0; frame <= kFramesWatched; frame += kFramesASample) {
-            const auto shown = texts();
-            const auto nexts = std::ranges::count(shown, std::string("Next song"), &Text::text);
-            const auto backs = std::ranges::count(shown, std::string("Back"), &Text::text);
-            nextShown = nextShown || nexts > 0;
-            backShown = backShown || backs > 0;
-            if (nextShown && nexts != 1) {
-                doubled.push_back(frame);
+            << page;
+        ASSERT_EQ(state().grade, kHighestGrade) << page;
+        // Once a caption has shown, every sample taken while the page shows holds it exactly once.
+        const auto pageShows = [] {
+            const UIBase* const open = UIManager::instance().GetUI(eUI::Success);
+            return open != nullptr && open->visible();
+        };
+        std::set<std::string> shown;
+        std::map<std::string, std::vector<int>> miscounted;
+        bool hidden = false;
+        for (int frame = 0; frame <= kFramesWatched; ++frame) {
+            hidden = hidden || !pageShows();
+            if (frame % kFramesASample == 0 && pageShows()) {
+                const auto box = texts();
+                for (const std::string& caption : captions) {
+                    const auto count = std::ranges::count(box, caption, &Text::text);
+                    if (count > 0) {
+                        shown.insert(caption);
+                    }
+                    if (shown.contains(caption) && count != 1) {
+                        miscounted[caption].push_back(frame);
+                    }
+                }
             }
-            if (backShown && backs == 0) {
-                bare.push_back(frame);
-            }
-            ASSERT_TRUE(frames(kFramesASample));
+            ASSERT_TRUE(frame == shareAt ? press("share_share_normal") : frames(1)) << page;
         }
-        EXPECT_TRUE(nextShown && backShown) << levelId;
-        EXPECT_THAT(doubled, ::testing::IsEmpty()) << "frames without exactly one next button, " << levelId;
-        EXPECT_THAT(bare, ::testing::IsEmpty()) << "frames that have lost the back button, " << levelId;
+        EXPECT_EQ(hidden, shareAt.has_value()) << "hidden for the picture, " << page;
+        EXPECT_TRUE(pageShows()) << page;
+        EXPECT_THAT(shown, ::testing::UnorderedElementsAreArray(captions)) << page;
+        EXPECT_THAT(miscounted, ::testing::IsEmpty()) << "frames by caption, " << page;
         stop();
     }
 }

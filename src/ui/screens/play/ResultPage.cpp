@@ -5,6 +5,7 @@
 #include "core/Notifications.h"
 #include "data/levels/CLevelManager.h"
 #include "engine/io/Text.h"
+#include "engine/layout/Timeline.h"
 #include "platform/NativeUtils.h"
 #include "services/plugins/CEconomyPlugin.h"
 #include "services/plugins/CEnergyPlugin.h"
@@ -99,9 +100,18 @@ void ResultPage::showButtonGroup(std::string_view name, std::string_view alongsi
     timelineOf(name).play();
 }
 
-void ResultPage::addButtonGroup(std::string_view name) {
-    node(name).setVisible(true);
-    timelineOf(name).play();
+void ResultPage::replaceButtonGroup(std::string_view shown, std::string_view replacement,
+                                    std::string_view arrival) {
+    node(shown).setVisible(false);
+    engine::Node& group = node(replacement);
+    group.setVisible(true);
+    // The whole entrance would take the buttons that the two groups share off the page until they had risen
+    // in again.
+    engine::Timeline& entrance = timelineOf(replacement);
+    entrance.hold(entrance.lastFrame());
+    if (const auto moves = engine::attachTimeline(arrival, group)) {
+        moves->play();
+    }
 }
 
 bool ResultPage::offersAnyOf(std::initializer_list<std::string_view> buttons) {

@@ -53,8 +53,9 @@ protected:
     /// Shows that group, and the one `alongside` where there is one, hides the others and lets the first
     /// enter.
     void showButtonGroup(std::string_view name, std::string_view alongside = {});
-    /// Lets one more group enter beside those that are shown.
-    void addButtonGroup(std::string_view name);
+    /// Hides a group that is shown and puts in its place one that holds all of its buttons, which then plays
+    /// the timeline of the file `arrival` over it: the buttons of both groups stay, and those it adds arrive.
+    void replaceButtonGroup(std::string_view shown, std::string_view replacement, std::string_view arrival);
     /// Whether one of those buttons shows in a group that shows.
     bool offersAnyOf(std::initializer_list<std::string_view> buttons);
 

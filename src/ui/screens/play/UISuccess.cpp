@@ -105,10 +105,11 @@ void UISuccess::celebrate() {
         after(markDelay(1), [grade] { engine::audio().playEffect(kGradeSounds.at(grade)); });
     }
     if (grade == kHighestGrade) {
-        // The third crown leads on even from the last song, where the buttons chosen may not.
+        // The third crown leads on even from the last song, where the buttons chosen may not. The next group
+        // holds every button of the back group, so it takes that one's place.
         after(markDelay(kStarGrades), [this] {
             if (!offersAnyOf(kNextButtons)) {
-                addButtonGroup("buttongroup_next");
+                replaceButtonGroup("buttongroup_back", "buttongroup_next", "buttongroup_next_arrival.csb");
             }
         });
     }
