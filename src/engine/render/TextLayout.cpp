@@ -20,7 +20,7 @@ struct Token {
     std::shared_ptr<const Word> word;
     int level = 0; ///< Of bidirectional embedding; odd runs right to left.
     bool space = false;
-    unicode::Break before = unicode::Break::Never; ///< Whether a line may start with it.
+    unicode::Break before = unicode::Break::Never; ///< How readily a line may start with it.
 };
 
 struct Paragraph {
@@ -87,10 +87,10 @@ Line lineOf(std::span<const Token> tokens, bool rightToLeft) {
     return line;
 }
 
-/// The width from `first` to the next place where a line may end, without the spaces before that place.
-float unbrokenWidth(std::span<const Token> tokens, std::size_t first) {
+/// The width from `first` to the next chance as strong as `level`, without the spaces before that chance.
+float unbrokenWidth(std::span<const Token> tokens, std::size_t first, unicode::Break level) {
     std::size_t end = first + 1;
-    while (end < tokens.size() && tokens[end].before != unicode::Break::Allowed) {
+    while (end < tokens.size() && tokens[end].before < level) {
         ++end;
     }
     while (end > first && tokens[end - 1].space) {
@@ -99,27 +99,34 @@ float unbrokenWidth(std::span<const Token> tokens, std::size_t first) {
     return lineOf(tokens.subspan(first, end - first), false).width;
 }
 
-/// Fills lines up to `room`; a word that is wider still gets a line, and the fitting shrinks the text. A run
-/// of katakana is broken only when it alone is wider than a line. Such a run is broken where it stands:
-/// moved to a fresh line first, it would be broken all the same and leave a short line behind.
+/// Fills lines up to `room`; a word that is wider still gets a line, and the fitting shrinks the text. A word
+/// that overflows a line moves whole to the next one when it fits there; one wider than a line parts at its
+/// seams, and each part moves in the same way. A part wider than a line is broken where it stands: moved to a
+/// fresh line first, it would be broken all the same and leave a short line behind.
 std::vector<Line> breakLines(const std::vector<Paragraph>& paragraphs, float room) {
     std::vector<Line> lines;
     for (const Paragraph& paragraph : paragraphs) {
         const std::span<const Token> tokens = paragraph.tokens;
         std::size_t start = 0;
+        std::size_t wordStart = 0;
+        std::size_t partStart = 0;
         std::size_t lastChance = 0;
-        std::size_t lastChanceInRun = 0;
         float width = 0;
+        const auto movesWhole = [&](std::size_t first, unicode::Break level) {
+            return first > start && unbrokenWidth(tokens, first, level) <= room;
+        };
         for (std::size_t index = 0; index < tokens.size(); ++index) {
-            lastChance = tokens[index].before == unicode::Break::Allowed ? index : lastChance;
-            lastChanceInRun = tokens[index].before == unicode::Break::IfNeeded ? index : lastChanceInRun;
+            const unicode::Break before = tokens[index].before;
+            wordStart = before == unicode::Break::Allowed ? index : wordStart;
+            partStart = before >= unicode::Break::Seam ? index : partStart;
+            lastChance = before != unicode::Break::Never ? index : lastChance;
             width += tokens[index].word->width;
             if (width <= room || tokens[index].space) {
                 continue;
             }
-            const bool runBreaksHere =
-                lastChanceInRun > lastChance && unbrokenWidth(tokens, lastChance) > room;
-            const std::size_t chance = lastChance > start && !runBreaksHere ? lastChance : lastChanceInRun;
+            const std::size_t chance = movesWhole(wordStart, unicode::Break::Allowed) ? wordStart
+                                       : movesWhole(partStart, unicode::Break::Seam)  ? partStart
+                                                                                      : lastChance;
             if (chance > start) {
                 std::size_t end = chance;
                 while (end > start && tokens[end - 1].space) {

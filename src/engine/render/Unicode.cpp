@@ -41,11 +41,6 @@ bool isLatinLetter(char32_t character) {
            (within(character, U'\u00C0', U'\u024F') && !among(character, U"\u00D7\u00F7"));
 }
 
-/// A name in Latin letters written up against katakana, as in a shop's name, is one word with it.
-bool inKatakanaWord(char32_t character) {
-    return isKatakana(character) || isLatinLetter(character);
-}
-
 } // namespace
 
 std::u32string decode(std::string_view utf8) {
@@ -107,7 +102,13 @@ Break breakBetween(char32_t before, char32_t after) {
     if (!opportunity || isSpace(after) || among(after, kNeverStartLine) || among(before, kNeverEndLine)) {
         return Break::Never;
     }
-    return inKatakanaWord(before) && inKatakanaWord(after) ? Break::IfNeeded : Break::Allowed;
+    if (isKatakana(before) && isKatakana(after)) {
+        return Break::IfNeeded;
+    }
+    // A name in Latin letters written up against katakana, as in a shop's name, is one word with it.
+    const bool meet =
+        (isKatakana(before) && isLatinLetter(after)) || (isLatinLetter(before) && isKatakana(after));
+    return meet ? Break::Seam : Break::Allowed;
 }
 
 Embedding embeddingOf(std::u32string_view paragraph) {

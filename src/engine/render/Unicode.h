@@ -24,9 +24,10 @@ bool isInvisible(char32_t character);
 /// Accents, vowel signs and joiners, which are shaped with the letter before them.
 bool isAttached(char32_t character);
 
-/// Where a line may end: `IfNeeded` inside a run of katakana, Latin letters written up against it included,
-/// which is broken only when it alone is wider than the line.
-enum class Break { Never, Allowed, IfNeeded };
+/// Where a line may end, from the weakest chance to the strongest. Latin letters written up against katakana
+/// make one word with it, which parts first at a `Seam` between the two when it alone is wider than the line;
+/// a run of katakana breaks `IfNeeded`, only when it alone is wider still.
+enum class Break { Never, IfNeeded, Seam, Allowed };
 Break breakBetween(char32_t before, char32_t after);
 
 /// The directions within one paragraph.

@@ -77,7 +77,14 @@ TEST_F(LabelTest, JapaneseKeepsItsWordsWholeAndItsMarksOffTheStartOfALine) {
         // A run wider than any line breaks where it stands rather than on a fresh line.
         {"ここにはランキングがありません。", 3, {"ここに", "はラン", "キング", "があり", "ませ", "ん。"}},
         {"ここにはランキングがありません。", 7, {"ここには", "ランキングがあ", "りません。"}},
-        {"Meloruneストアへようこそ", 7, {"Meloruneスト", "アへようこそ"}},
+        // Latin letters against katakana make one word with it. One wider than a line parts where the two
+        // meet, and a part wider still breaks where it stands.
+        {"新しいTシャツ", 4, {"新しい", "Tシャツ"}},
+        {"Meloruneストアへようこそ", 7, {"Melorune", "ストアへようこ", "そ"}},
+        {"こんにちはGoogleアカウント", 8, {"こんにちは", "Google", "アカウント"}},
+        {"AppleストアとGoogleストア", 5, {"Apple", "ストアと", "Google", "ストア"}},
+        {"長押しでQRコードを読み取り", 4, {"長押しで", "QR", "コードを", "読み取り"}},
+        {"QRコードリーダー", 4, {"QRコー", "ドリー", "ダー"}},
         // The middle dot parts the words of a name.
         {"ウィリアム・テル序曲", 7, {"ウィリアム・", "テル序曲"}},
         // Half-width small kana, the prolonged sound mark and voicing marks stay with what they follow.
