@@ -121,6 +121,7 @@ void TextureCache::decodeLater(std::shared_ptr<Texture> texture, std::function<v
         return;
     }
     const std::scoped_lock lock(m_mutex);
+    ++m_unfinishedJobs;
     m_jobs.push_back([this, texture = std::move(texture), answer = std::move(answer)]() mutable {
         answer(texture->prepare(m_pixelsPerUnit));
         // Should this be the last handle, the device's image must die on the main thread.
@@ -140,7 +141,14 @@ void TextureCache::work(const std::stop_token& stop) {
         lock.unlock();
         job();
         lock.lock();
+        --m_unfinishedJobs;
+        m_jobFinished.notify_all();
     }
+}
+
+bool TextureCache::waitUntilDecoded(std::chrono::milliseconds limit) {
+    std::unique_lock lock(m_mutex);
+    return m_jobFinished.wait_for(lock, limit, [this] { return m_unfinishedJobs == 0; });
 }
 
 void TextureCache::removeSheet(std::string_view file) {

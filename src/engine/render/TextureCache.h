@@ -3,6 +3,7 @@
 #include "engine/render/SpriteFrame.h"
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -34,6 +35,9 @@ public:
 
     /// Decodes a picture file in the background, then calls `done` on the main thread.
     void loadAsync(std::string_view file, std::function<void(bool loaded)> done = {});
+    /// Waits until every picture handed to the background so far is decoded; false when that takes longer
+    /// than `limit`. What the decodings post to the main thread is still to come.
+    bool waitUntilDecoded(std::chrono::milliseconds limit);
 
     /// Forgets a sheet's frames; sprites that show them keep them.
     void removeSheet(std::string_view file);
@@ -60,7 +64,10 @@ private:
     ByName<std::shared_ptr<Texture>> m_sheets;
     ByName<SpriteFrame> m_frames;
     std::deque<std::function<void()>> m_jobs;
+    /// The queued jobs and the one under way.
+    int m_unfinishedJobs = 0;
     std::condition_variable_any m_jobAdded;
+    std::condition_variable_any m_jobFinished;
     std::jthread m_worker;
 };
 

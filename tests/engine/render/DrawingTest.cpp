@@ -14,6 +14,10 @@
 namespace engine {
 namespace {
 
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using ::testing::Pair;
+
 constexpr Color kRed{255, 0, 0};
 constexpr Color kGreen{0, 255, 0};
 constexpr Color kBlue{0, 0, 255};
@@ -180,7 +184,7 @@ TEST_F(DrawingTest, CaptureLeavesOutTheOverlayAndAnswersAtTheNextStep) {
 
 TEST_F(DrawingTest, BadPicturesAndSheetsGiveOneLineEach) {
     writePicture("whole.png", 64, kRed, kGreen);
-    writeAsset("cut.png", files().read("whole.png")->substr(0, 40));
+    writeAsset("cut.png", files().read("whole.png").value().substr(0, 40));
     writeAsset("noise.png", "not a picture");
     writeAsset("short.plist", R"({"texture": "whole.png", "frames": {"a.png": [1, 2]}})");
     for (const char* picture : {"absent.png", "noise.png", "cut.png"}) {
@@ -196,8 +200,9 @@ TEST_F(DrawingTest, BadPicturesAndSheetsGiveOneLineEach) {
     }
 }
 
-TEST_F(DrawingTest, BackgroundLoadingAnswersOnTheMainThread) {
-    writePicture("late.png", 64, kRed, kRed);
+TEST_F(DrawingTest, BackgroundLoadingAnswersOnTheMainThreadAtTheStepAfterItsDecoding) {
+    // Large enough that a wait which did not wait would end long before the decoding.
+    writePicture("late.png", 1024, kRed, kRed);
     std::map<std::string, bool> answers;
     for (const char* file : {"late.png", "absent.png"}) {
         textures().loadAsync(file, [&answers, file, main = std::this_thread::get_id()](bool loaded) {
@@ -205,12 +210,11 @@ TEST_F(DrawingTest, BackgroundLoadingAnswersOnTheMainThread) {
             answers[file] = loaded;
         });
     }
-    while (answers.size() < 2) {
-        step();
-        std::this_thread::yield();
-    }
-    EXPECT_TRUE(answers["late.png"]);
-    EXPECT_FALSE(answers["absent.png"]);
+    constexpr auto kPatience = std::chrono::minutes(1);
+    ASSERT_TRUE(textures().waitUntilDecoded(kPatience)) << "still decoding after a minute";
+    EXPECT_THAT(answers, IsEmpty());
+    step();
+    EXPECT_THAT(answers, ElementsAre(Pair("absent.png", false), Pair("late.png", true)));
 }
 
 TEST_F(DrawingTest, MouseLandsOnTheLetterboxedScreen) {
