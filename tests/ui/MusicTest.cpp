@@ -1,6 +1,8 @@
 #include "support/PlayerTest.h"
 #include "ui/text/LanguageManage.h"
 
+#include <algorithm>
+
 namespace melorune {
 namespace {
 
@@ -27,8 +29,9 @@ TEST_F(MusicTest, TheFirstVisitIsPlacedAMomentLaterAtTheSongPlayedLast) {
 }
 
 // In German, where a shadow left with the layout's English would stand out. A shadow lies a little below its
-// text.
+// text, and is drawn before it, so that the text covers all of it but a rim.
 TEST_F(MusicTest, EachClosingCardSaysTheSameInItsTextAndInTheShadowBeneathIt) {
+    constexpr float kShadowDrop = 3;
     struct Case {
         eUI card;
         const char* text;
@@ -55,7 +58,16 @@ TEST_F(MusicTest, EachClosingCardSaysTheSameInItsTextAndInTheShadowBeneathIt) {
         EXPECT_NE(translation, test.key);
         EXPECT_EQ(text->text(), translation);
         EXPECT_EQ(shadow->text(), translation);
-        EXPECT_LT(shadow->y(), text->y());
+        EXPECT_FLOAT_EQ(shadow->x(), text->x());
+        EXPECT_FLOAT_EQ(text->y() - shadow->y(), kShadowDrop);
+        const engine::Node& parent = required(text->parent(), "parent of " + std::string(test.text));
+        ASSERT_EQ(shadow->parent(), &parent);
+        const auto& backToFront = parent.children();
+        const auto drawnAt = [&](const engine::Node* node) {
+            return std::ranges::find(backToFront, node, &engine::Ref<engine::Node>::get) -
+                   backToFront.begin();
+        };
+        EXPECT_LT(drawnAt(shadow), drawnAt(text)) << "the shadow is drawn over its text";
     }
 }
 

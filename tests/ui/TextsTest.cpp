@@ -1,6 +1,7 @@
 #include "data/CDataManager.h"
 #include "data/levels/CLevelManager.h"
 #include "data/player/CUserData.h"
+#include "engine/render/Unicode.h"
 #include "support/GameTest.h"
 #include "ui/text/LanguageManage.h"
 
@@ -15,6 +16,32 @@ std::string conversionsOf(const std::string& text) {
     std::string letters;
     for (std::sregex_iterator match(text.begin(), text.end(), kConversion), end; match != end; ++match) {
         letters += match->str(1);
+    }
+    return letters;
+}
+
+/// A text in lower case, as its language writes it: Turkish lowers "I" to "ı". Latin and Cyrillic letters are
+/// enough for our languages; the others have no case.
+std::u32string inLowerCase(std::string_view text, eLanguage language) {
+    std::u32string letters = engine::unicode::decode(text);
+    for (char32_t& letter : letters) {
+        // Latin Extended-A pairs each capital with the small letter after it, from even code points in two
+        // stretches and from odd ones in two others.
+        const bool pairedEven = (letter >= U'Ā' && letter <= U'ķ') || (letter >= U'Ŋ' && letter <= U'ŷ');
+        const bool pairedOdd = (letter >= U'Ĺ' && letter <= U'ň') || (letter >= U'Ź' && letter <= U'ž');
+        if (letter == U'I' && language == eLanguage::Turkish) {
+            letter = U'ı';
+        } else if (letter == U'İ') {
+            letter = U'i';
+        } else if ((letter >= U'A' && letter <= U'Z') ||
+                   (letter >= U'À' && letter <= U'Þ' && letter != U'×') ||
+                   (letter >= U'А' && letter <= U'Я')) {
+            letter += U'a' - U'A';
+        } else if (letter >= U'Ѐ' && letter <= U'Џ') {
+            letter += U'ѐ' - U'Ѐ';
+        } else if ((pairedEven && letter % 2 == 0) || (pairedOdd && letter % 2 == 1)) {
+            ++letter;
+        }
     }
     return letters;
 }
@@ -108,24 +135,39 @@ TEST_F(TextsTest, EveryRowThatNamesASongNamesItAsTheSongsOwnRowDoes) {
     EXPECT_GT(others, 0);
 }
 
-// Two rows that one screen shows side by side for the same thing must read alike, or a player sees two words.
+// Two rows that one screen shows side by side for the same thing must say it with one word, or a player sees
+// two: the same word, or a sentence that holds the word in whatever case the sentence gives it.
 TEST_F(TextsTest, RowsThatOneScreenShowsForTheSameThingAgreeInEveryLanguage) {
+    enum class Shown { Alike, InASentence };
     struct SameMeaning {
         const char* screen;
-        std::string_view first;
-        std::string_view second;
+        std::string_view word;
+        std::string_view other;
+        Shown how;
     };
-    const SameMeaning pairs[] = {
-        {"the diamond store, its packs' price and its video pack", "host_price_free", "video_button1"},
+    const SameMeaning cases[] = {
+        {"the diamond store, its packs' price and its video pack", "host_price_free", "video_button1",
+         Shown::Alike},
+        {"the hall's free diamonds card, its sentence and its button", "video_button1",
+         "text_revival_diamonds", Shown::InASentence},
     };
     ASSERT_TRUE(start() && untilStarted());
-    for (const auto& [screen, first, second] : pairs) {
-        const CLanguage* const one = language().getLanguage(std::string(first));
-        const CLanguage* const other = language().getLanguage(std::string(second));
-        ASSERT_TRUE(one && other) << screen;
+    for (const auto& [screen, wordKey, otherKey, how] : cases) {
+        const CLanguage* const word = language().getLanguage(std::string(wordKey));
+        const CLanguage* const other = language().getLanguage(std::string(otherKey));
+        ASSERT_TRUE(word && other) << screen;
         for (const LanguageFacts& facts : kLanguages) {
-            EXPECT_EQ(one->get(facts.language), other->get(facts.language))
-                << screen << " in " << facts.column;
+            const std::string& said = word->get(facts.language);
+            const std::string& text = other->get(facts.language);
+            if (how == Shown::Alike) {
+                EXPECT_EQ(said, text) << screen << " in " << facts.column;
+            } else {
+                const bool holdsTheWord =
+                    inLowerCase(text, facts.language).find(inLowerCase(said, facts.language)) !=
+                    std::u32string::npos;
+                EXPECT_TRUE(holdsTheWord)
+                    << screen << " in " << facts.column << ": \"" << text << "\" lacks \"" << said << "\"";
+            }
         }
     }
 }
