@@ -48,8 +48,8 @@ private:
     const BattleSong* m_song = nullptr;
     Rules m_rules;
     int m_blockCounter = 0;
-    /// The columns of the last row made. One run hands them on to the next, as the game always has, so a
-    /// new run's first tile keeps clear of the last run's last.
+    /// The columns of the last row made, by any generator of the process: a new run's first tile keeps clear
+    /// of the last run's last, and the first run's of the leftmost column.
     static inline int s_previousLattice = columnBit(0);
 
     bool m_inBonusStage = false;
